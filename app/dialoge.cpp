@@ -1,0 +1,34 @@
+#include "app/dialoge.h"
+
+#include <QMessageBox>
+
+namespace wb {
+
+QString zeilen(const QString& text) {
+  QString t = text;
+  t.replace(QChar('\r'), QChar('\n'));
+  return t;
+}
+
+DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) {
+  QMessageBox box(parent);
+  switch (art) {
+    case DlgArt::Information: box.setIcon(QMessageBox::Information); break;
+    case DlgArt::Warnung: box.setIcon(QMessageBox::Warning); break;
+    case DlgArt::Bestaetigung: box.setIcon(QMessageBox::Question); break;
+    case DlgArt::Fehler: box.setIcon(QMessageBox::Critical); break;
+  }
+  box.setWindowTitle(QStringLiteral("WELLENBILD"));
+  box.setText(zeilen(text));
+  QMessageBox::StandardButtons b;
+  if (knoepfe & Ja) b |= QMessageBox::Yes;
+  if (knoepfe & Nein) b |= QMessageBox::No;
+  if (knoepfe & OK) b |= QMessageBox::Ok;
+  box.setStandardButtons(b);
+  const int r = box.exec();
+  if (r == QMessageBox::Yes) return Ja;
+  if (r == QMessageBox::No) return Nein;
+  return OK;
+}
+
+}  // namespace wb

@@ -1,0 +1,30 @@
+#pragma once
+// The message dialogs of the program go through this one interface, so tests
+// can answer them.
+#include <QString>
+
+class QWidget;
+
+namespace wb {
+
+enum class DlgArt { Information, Warnung, Bestaetigung, Fehler };
+enum DlgKnopf : int { Ja = 1, Nein = 2, OK = 4 };
+
+class Dialoge {
+ public:
+  virtual ~Dialoge() = default;
+  // Shows `text` (a carriage return is a line break) and returns the button
+  // pressed; closing the dialog otherwise counts as its default button.
+  virtual DlgKnopf zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) = 0;
+};
+
+// The standard message boxes of the toolkit.
+class QtDialoge : public Dialoge {
+ public:
+  DlgKnopf zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) override;
+};
+
+// A carriage return shown as a line break.
+QString zeilen(const QString& text);
+
+}  // namespace wb

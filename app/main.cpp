@@ -1,0 +1,78 @@
+// WELLENBILD: sampling, windowing and periodic continuation of a signal and
+// what they do to its spectrum, row by row.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "app/tform1.h"
+
+namespace {
+
+bool gesetzt(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// While the toolkit starts, its output goes to a scratch file: when it finds no
+// display it aborts with a trace, and a user wants one line that says what is
+// missing. On success the scratch output is passed on.
+int echter_stderr = 2;
+
+void meldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return;
+  }
+  const char* d = std::getenv("DISPLAY");
+  char zeile[512];
+  const int n = text.contains(QLatin1String("platform plugin"))
+                    ? std::snprintf(zeile, sizeof zeile, "wellenbild: cannot open display \"%s\"\n", d ? d : "")
+                    : std::snprintf(zeile, sizeof zeile, "wellenbild: %s\n",
+                                    qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+  if (n > 0) [[maybe_unused]] auto r = write(echter_stderr, zeile, std::min<std::size_t>(n, sizeof zeile - 1));
+  std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // X11 is where a program may place its own window and grab the screen; on a
+  // Wayland session ask for XWayland unless the user chose a platform.
+  if (!gesetzt("QT_QPA_PLATFORM")) {
+    if (gesetzt("WAYLAND_DISPLAY") || (gesetzt("XDG_SESSION_TYPE") &&
+                                       std::strcmp(std::getenv("XDG_SESSION_TYPE"), "wayland") == 0))
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (!gesetzt("DISPLAY")) {
+      std::fprintf(stderr, "wellenbild: no display: the DISPLAY environment variable is not set\n");
+      return 1;
+    }
+  }
+  // The picture is pixel-exact at ratio 1; only whole ratios keep it crisp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  std::fflush(stderr);
+  echter_stderr = dup(2);
+  std::FILE* zwischen = std::tmpfile();
+  if (zwischen) dup2(fileno(zwischen), 2);
+  qInstallMessageHandler(meldungen);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
+  std::fflush(stderr);
+  dup2(echter_stderr, 2);
+  close(echter_stderr);
+  echter_stderr = 2;
+  if (zwischen) {
+    std::rewind(zwischen);
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, zwischen)) > 0;) std::fwrite(puffer, 1, n, stderr);
+    std::fclose(zwischen);
+  }
+  // The classic compact style: the control row was laid out for its metrics.
+  QApplication::setStyle(QStringLiteral("Windows"));
+  wb::TForm1 form;
+  form.show();
+  return app.exec();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The main window: the control row, the settings state, the handlers and the
+// canvas the picture is drawn on.
+#include <QWidget>
+#include <memory>
+
+#include "app/dialoge.h"
+#include "canvas/raster_canvas.h"
+#include "plot/bild.h"
+#include "plot/einstellungen.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace wb {
+
+// The window's client area: the plot area and the control row down to y 707.
+inline constexpr int CLIENT_BREITE = 1017;
+inline constexpr int CLIENT_HOEHE = 708;
+
+QString Banner();
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `dialoge` answers the message boxes (the toolkit's own when null).
+  explicit TForm1(std::shared_ptr<Dialoge> dialoge = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, in declaration order.
+  QPushButton* Bende;
+  QPushButton* Bhintergrund;
+  QComboBox* CBn;
+  QPushButton* Bbmp;
+  QGroupBox* RGlinear;
+  QComboBox* CBu;
+  QFrame* Plin;
+  QLabel* Llin;
+  QFrame* Pn;
+  QLabel* Ln;
+  QFrame* Pu;
+  QLabel* Lu;
+  QComboBox* CBfabt;
+  QFrame* Pfabt;
+  QLabel* Lfabt;
+  QGroupBox* RGf;
+  QFrame* Pf;
+  QPushButton* Bu1;
+  QPushButton* Bu2;
+  QPushButton* Bu3;
+
+  // The handlers.
+  void Bende_click();
+  void Form_active();
+  void Form_create();
+  void Bhintergrund_click();
+  void CBn_click(int index);
+  void CBu_click(int index);
+  void Bbitmap();
+  void CBfabt_click(int index);
+  void RGlinear_click(int index);
+  void Fmax_click(int index);
+  void Bu1Click();
+  void Bu2Click();
+  void Bu3Click();
+
+  void Knoepfe_setzen();
+
+  // Item indexes of the two radio groups.
+  int RGlinear_index() const;
+  int RGf_index() const;
+  QRadioButton* RGlinear_knopf(int i) const;
+  QRadioButton* RGf_knopf(int i) const;
+
+  const Einstellungen& einstellungen() const { return s_; }
+  Farbe fensterfarbe() const { return fenster_; }
+  const RasterCanvas& canvas() const { return canvas_; }
+  const Arbeitsdaten& arbeitsdaten() const { return a_; }
+  // How many redraws have run; each handler that redraws adds exactly one.
+  long redraws() const { return redraws_; }
+  bool aktiviert() const { return erste_aktivierung_erfolgt_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Bild_zeichnen();
+  void fensterfarbe_setzen(Farbe f);
+  void gruppenfarben_setzen(QGroupBox* g);
+  QGroupBox* radiogruppe(const char* name, int left, int top, int width, int height, const QString& a,
+                         const QString& b, QButtonGroup*& gruppe);
+
+  std::shared_ptr<Dialoge> dialoge_;
+  Einstellungen s_;
+  Farbe fenster_ = WEISS;
+  RasterCanvas canvas_;
+  Arbeitsdaten a_;
+  QButtonGroup* gLinear_ = nullptr;
+  QButtonGroup* gF_ = nullptr;
+  int linear_index_ = 0;
+  int f_index_ = 0;
+  long redraws_ = 0;
+  bool erste_aktivierung_erfolgt_ = false;
+};
+
+}  // namespace wb

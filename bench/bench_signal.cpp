@@ -1,0 +1,151 @@
+// Cost of one computation run and where it goes. Every redraw runs it once,
+// synchronously on the UI thread; the aim is well under 0.5 ms.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "signal/datensaetze.h"
+#include "signal/fft.h"
+#include "signal/signale.h"
+#include "signal/zeitfunktion.h"
+
+// Counts every heap allocation of the process, so that a run can show it
+// allocates nothing.
+namespace {
+std::atomic<long long> g_allokationen{0};
+}
+
+void* operator new(std::size_t n) {
+  g_allokationen.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace wb {
+namespace {
+
+constexpr int kWiederholungen = 25;
+
+Rechenvorgaben vorgaben(int nr, int khz, int N, int rgf) {
+  Rechenvorgaben v;
+  v.u_nr = static_cast<std::uint8_t>(nr);
+  v.fs = static_cast<long double>(khz) * 1000.0L;
+  v.Ts = 1.0L / v.fs;
+  v.N = N;
+  v.rgf = rgf;
+  return v;
+}
+
+// A whole run; allocations counted around the call only. Args: signal, kHz, N, RGf.
+void BM_Lauf(benchmark::State& state) {
+  const Rechenvorgaben v = vorgaben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                    static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  auto d = std::make_unique<Datensaetze>();
+  std::string text;
+  text.reserve(128);  // the program's Text_u keeps its capacity between runs
+  Signale_berechnen(v, text, *d);
+  long long allokationen = 0;
+  for (auto _ : state) {
+    const long long vorher = g_allokationen.load(std::memory_order_relaxed);
+    Signale_berechnen(v, text, *d);
+    allokationen += g_allokationen.load(std::memory_order_relaxed) - vorher;
+    benchmark::DoNotOptimize(d->Umax);
+  }
+  state.counters["allocs_per_run"] =
+      benchmark::Counter(static_cast<double>(allokationen) / static_cast<double>(state.iterations()));
+}
+// Most common: the start setting. Slowest: a decaying sine, which needs an
+// exponential and a sine at every one of its 5265 samples (N = 128).
+BENCHMARK(BM_Lauf)
+    ->Name("Lauf/haeufig")
+    ->Args({0, 1000, 128, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Lauf)
+    ->Name("Lauf/langsam")
+    ->Args({6, 1000, 128, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ReportAggregatesOnly(true);
+// Survey of all signals, to confirm which is slowest.
+BENCHMARK(BM_Lauf)
+    ->Name("Lauf/je_signal")
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 16, 1), {1000}, {128}, {0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The 4096 samples of the Fourier-integral approximation alone. Arg: signal.
+void BM_Zeitfunktion4096(benchmark::State& state) {
+  const auto nr = static_cast<std::uint8_t>(state.range(0));
+  const long double fs_FT = 20480000.0L;
+  Signalparameter p;
+  std::string text;
+  Zeitfunktion_text(nr, 1.0L / 1000000.0L, p, text);
+  for (auto _ : state) {
+    long double summe = 0.0L;
+    for (int i = 0; i <= 4095; ++i) summe += Zeitfunktion(nr, static_cast<long double>(i) / fs_FT, p);
+    benchmark::DoNotOptimize(summe);
+  }
+}
+BENCHMARK(BM_Zeitfunktion4096)
+    ->Arg(0)
+    ->Arg(6)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ReportAggregatesOnly(true);
+
+// One transform of 2^m points on fresh input each time; the refill is timed
+// too and measured alone by Kopie for subtraction. Arg: m.
+struct Transformdaten {
+  std::unique_ptr<Spektrum> re = std::make_unique<Spektrum>(), im = std::make_unique<Spektrum>();
+  std::unique_ptr<Spektrum> re0 = std::make_unique<Spektrum>(), im0 = std::make_unique<Spektrum>();
+  Transformdaten() {
+    for (int k = 1; k <= 4096; ++k) {
+      (*re0)[k] = static_cast<long double>((k * 37) % 101) / 101.0L - 0.5L;
+      (*im0)[k] = 0.0L;
+    }
+  }
+  void auffrischen(int n) {
+    for (int k = 1; k <= n; ++k) {
+      (*re)[k] = (*re0)[k];
+      (*im)[k] = (*im0)[k];
+    }
+  }
+};
+
+void BM_FFT(benchmark::State& state) {
+  const int m = static_cast<int>(state.range(0));
+  Transformdaten t;
+  for (auto _ : state) {
+    t.auffrischen(1 << m);
+    FFT(m, *t.re, *t.im);
+    benchmark::DoNotOptimize((*t.re)[1]);
+  }
+}
+BENCHMARK(BM_FFT)->Arg(12)->Arg(9)->Arg(7)->Unit(benchmark::kMicrosecond)->Repetitions(kWiederholungen)->ReportAggregatesOnly(true);
+
+void BM_Kopie(benchmark::State& state) {
+  const int m = static_cast<int>(state.range(0));
+  Transformdaten t;
+  for (auto _ : state) {
+    t.auffrischen(1 << m);
+    benchmark::DoNotOptimize((*t.re)[1]);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Kopie)->Arg(12)->Unit(benchmark::kMicrosecond)->Repetitions(kWiederholungen)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace wb
+
+BENCHMARK_MAIN();

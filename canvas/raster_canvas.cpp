@@ -1,0 +1,214 @@
+#include "canvas/raster_canvas.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+
+namespace wb {
+
+namespace {
+
+// Only the start of a clipped line needs it: 2*i*dy reaches 2^65 for lines
+// between far-apart 32-bit coordinates.
+__extension__ typedef __int128 Breit;
+
+struct Muster {
+  std::uint32_t bits;  // bit k set: pixel k of the period is drawn
+  int periode;
+};
+
+constexpr Muster musterFuer(PenStil s) {
+  switch (s) {
+    case PenStil::Dotted:
+      return {0b1u, 3};  // on 1, off 2: clearly dotted, not a grey line
+    case PenStil::DashDot:
+      return {0x3Fu | (1u << 9), 13};  // on 6, off 3, on 1, off 3
+    case PenStil::Solid:
+      break;
+  }
+  return {1u, 1};
+}
+
+constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int width, int height) : img_(width, height, QImage::Format_RGB32) {
+  img_.fill(argb(WEISS));
+}
+
+std::uint32_t RasterCanvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
+  return reinterpret_cast<const std::uint32_t*>(img_.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe) {
+  x1 = std::max(x1, 0LL);
+  y1 = std::max(y1, 0LL);
+  x2 = std::min(x2, static_cast<long long>(width()));
+  y2 = std::min(y2, static_cast<long long>(height()));
+  if (x1 >= x2 || y1 >= y2) return;
+  for (long long y = y1; y < y2; ++y) {
+    auto* zeile = reinterpret_cast<std::uint32_t*>(img_.scanLine(static_cast<int>(y)));
+    std::fill(zeile + x1, zeile + x2, farbe);
+  }
+}
+
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const long long w = std::max(pen.width, 1);
+  const std::uint32_t stift = argb(pen.color);
+  // Rings grow inwards; on a rectangle narrower than two rings they overlap.
+  const long long innenY1 = std::min(y1 + w, static_cast<long long>(y2));
+  const long long innenY2 = std::max(y2 - w, innenY1);
+  fuellen(x1, y1, x2, innenY1, stift);
+  fuellen(x1, innenY2, x2, y2, stift);
+  if (innenY1 >= innenY2) return;
+  const long long innenX1 = std::min(x1 + w, static_cast<long long>(x2));
+  const long long innenX2 = std::max(x2 - w, innenX1);
+  fuellen(x1, innenY1, innenX1, innenY2, stift);
+  fuellen(innenX2, innenY1, x2, innenY2, stift);
+  if (brush.style == BrushStil::Solid) fuellen(innenX1, innenY1, innenX2, innenY2, argb(brush.color));
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  const int x0 = cx_, y0 = cy_;
+  cx_ = x;
+  cy_ = y;
+  if (x != x0 || y != y0) linie(x0, y0, x, y);
+}
+
+// Pixel i (0 <= i < n) lies i steps along the major axis and
+// floor((2*i*m + n - 1) / (2*n)) steps along the minor one, where n and m are
+// the major and minor extents; the error term e below is that remainder - 2n.
+void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
+  const int bildB = width(), bildH = height();
+  if (bildB <= 0 || bildH <= 0) return;
+
+  const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+  const long long adx = std::llabs(dx), ady = std::llabs(dy);
+  const bool xHaupt = adx >= ady;
+  const long long n = xHaupt ? adx : ady;
+  const long long m = xHaupt ? ady : adx;
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  const int ax = xHaupt ? sx : 0, ay = xHaupt ? 0 : sy;  // major step
+  const int bx = xHaupt ? 0 : sx, by = xHaupt ? sy : 0;  // minor step
+  const int qx = xHaupt ? 0 : 1, qy = xHaupt ? 1 : 0;    // across, for wide pens
+  const int breite = std::max(pen.width, 1);
+  const Muster mu = musterFuer(pen.style);
+  const std::uint32_t farbe = argb(pen.color);
+
+  auto* px = reinterpret_cast<std::uint32_t*>(img_.bits());
+  const std::ptrdiff_t zeile = img_.bytesPerLine() / 4;
+
+  // Fast path: the endpoints' box, widened across, lies on the surface.
+  const long long xmin = std::min(x0, x1), xmax = std::max(x0, x1) + qx * (breite - 1LL);
+  const long long ymin = std::min(y0, y1), ymax = std::max(y0, y1) + qy * (breite - 1LL);
+  if (xmin >= 0 && ymin >= 0 && xmax < bildB && ymax < bildH) {
+    const std::ptrdiff_t haupt = ay * zeile + ax, neben = by * zeile + bx, quer = qy * zeile + qx;
+    std::ptrdiff_t idx = y0 * zeile + x0;
+    long long e = -n - 1;
+    if (mu.periode == 1 && breite == 1) {
+      for (long long i = 0; i < n; ++i) {
+        px[idx] = farbe;
+        e += 2 * m;
+        if (e >= 0) {
+          e -= 2 * n;
+          idx += neben;
+        }
+        idx += haupt;
+      }
+      return;
+    }
+    int phase = 0;
+    for (long long i = 0; i < n; ++i) {
+      if ((mu.bits >> phase) & 1u) {
+        for (int k = 0; k < breite; ++k) px[idx + k * quer] = farbe;
+      }
+      if (++phase == mu.periode) phase = 0;
+      e += 2 * m;
+      if (e >= 0) {
+        e -= 2 * n;
+        idx += neben;
+      }
+      idx += haupt;
+    }
+    return;
+  }
+
+  // Clipped path: only the steps whose major coordinate is on the surface, so a
+  // line between far-off points costs no more than one across the surface.
+  const long long a0 = xHaupt ? x0 : y0;
+  const long long aMax = (xHaupt ? bildB : bildH) - 1;
+  const int sa = xHaupt ? sx : sy;
+  long long iVon = sa > 0 ? -a0 : a0 - aMax;
+  long long iBis = sa > 0 ? aMax - a0 : a0;
+  iVon = std::max(iVon, 0LL);
+  iBis = std::min(iBis, n - 1);
+  if (iVon > iBis) return;
+
+  const Breit zaehler = Breit{2} * iVon * m + n - 1;
+  const long long versatz = static_cast<long long>(zaehler / (2 * n));
+  long long e = static_cast<long long>(zaehler - Breit{versatz} * (2 * n)) - 2 * n;
+  long long x = x0 + ax * iVon + bx * versatz;
+  long long y = y0 + ay * iVon + by * versatz;
+  const long long qGrenze = xHaupt ? bildH : bildB;
+  int phase = static_cast<int>(iVon % mu.periode);
+  for (long long i = iVon; i <= iBis; ++i) {
+    if ((mu.bits >> phase) & 1u) {
+      const long long q = xHaupt ? y : x;
+      const long long kVon = std::max(0LL, -q), kBis = std::min<long long>(breite, qGrenze - q);
+      for (long long k = kVon; k < kBis; ++k) px[(y + qy * k) * zeile + x + qx * k] = farbe;
+    }
+    if (++phase == mu.periode) phase = 0;
+    e += 2 * m;
+    if (e >= 0) {
+      e -= 2 * n;
+      x += bx;
+      y += by;
+    }
+    x += ax;
+    y += ay;
+  }
+}
+
+const RasterCanvas::Schrift& RasterCanvas::schrift(int hoehe) {
+  for (const Schrift& s : schriften_)
+    if (s.hoehe == hoehe) return s;
+  // Named face, two-colour glyphs, no hinting: the advance widths are the
+  // face's own, so label widths are the same on every machine.
+  QFont f(QStringLiteral("Liberation Sans Narrow"));
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  int groesse = std::max(hoehe, 1);
+  for (; groesse > 1; --groesse) {
+    f.setPixelSize(groesse);
+    if (QFontMetrics(f, &img_).height() <= hoehe) break;
+  }
+  f.setPixelSize(groesse);
+  const QFontMetrics fm(f, &img_);
+  return schriften_.emplace_back(Schrift{hoehe, f, fm, fm.ascent()});
+}
+
+const QFont& RasterCanvas::qfont(int cellHeight) { return schrift(cellHeight).font; }
+
+void RasterCanvas::TextOut(int x, int y, std::string_view utf8) {
+  const int h = font.height;
+  if (h < 1 || utf8.empty()) return;
+  if (x >= width() || y >= height() || static_cast<long long>(y) + h <= 0) return;
+  const Schrift& s = schrift(h);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const long long ende = static_cast<long long>(x) + s.metrik.horizontalAdvance(text);
+  if (ende <= 0) return;
+  if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, argb(brush.color));
+  QPainter p(&img_);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(s.font);
+  p.setPen(QColor(font.color.r, font.color.g, font.color.b));
+  p.drawText(QPoint(x, y + s.ascent), text);
+}
+
+}  // namespace wb

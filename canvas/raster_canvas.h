@@ -1,0 +1,66 @@
+#pragma once
+// The canvas on a QImage (RGB32). Pixels of rectangles and lines are written by
+// our own code (Bresenham, never anti-aliased); text goes through QPainter on
+// the same image, with a named narrow face so the picture is the same on every
+// machine.
+//
+// Pixel rules beyond the contract in canvas.h:
+//  - A line steps along its major axis (x when |dx| >= |dy|); at a tie the
+//    minor coordinate stays with the start point's side.
+//  - A pen of width w puts w pixels across the line: for x-major lines the
+//    extra pixels lie below (y+1, ...), for y-major lines to the right
+//    (x+1, ...). Rectangle outlines of width w are w rings growing inwards.
+//    Widths below 1 count as 1.
+//  - Dotted: 1 pixel on, 2 off. Dash-dot: 6 on, 3 off, 1 on, 3 off. The
+//    pattern starts anew at the first pixel of every LineTo and runs along the
+//    major axis. Rectangle outlines are always solid.
+//  - Text uses Liberation Sans Narrow, two-colour (no anti-aliasing), at the
+//    largest pixel size whose ascent + descent fits the font height. With a
+//    solid brush the cell (advance width x font height) is filled first.
+//    A font height below 1 writes nothing. TextOut needs a QGuiApplication
+//    (the font database lives there).
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <deque>
+
+#include "canvas/canvas.h"
+
+namespace wb {
+
+class RasterCanvas : public Canvas {
+ public:
+  RasterCanvas(int width, int height);
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, std::string_view utf8) override;
+
+  const QImage& image() const { return img_; }
+  QImage& image() { return img_; }
+  int width() const { return img_.width(); }
+  int height() const { return img_.height(); }
+  // 0xRRGGBB of a pixel; for tests and checks. Outside the surface 0xFFFFFFFF,
+  // which no colour has.
+  std::uint32_t pixel(int x, int y) const;
+
+  // The face TextOut uses for a cell height in pixels (cached).
+  const QFont& qfont(int cellHeight);
+
+ private:
+  struct Schrift {
+    int hoehe;
+    QFont font;
+    QFontMetrics metrik;
+    int ascent;
+  };
+  const Schrift& schrift(int hoehe);
+  // Fills x1..x2-1, y1..y2-1, clipped to the surface.
+  void fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe);
+  void linie(int x0, int y0, int x1, int y1);
+
+  QImage img_;
+  std::deque<Schrift> schriften_;  // few heights in use: a linear search wins; stable references
+};
+
+}  // namespace wb

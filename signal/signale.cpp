@@ -1,0 +1,99 @@
+#include "signal/signale.h"
+
+#include <cmath>
+
+#include "signal/fft.h"
+#include "signal/zahlformat.h"
+#include "signal/zeitfunktion.h"
+
+namespace wb {
+
+namespace {
+
+// Magnitudes over 1..bis into re, zeros into im; returns the largest. The
+// start value lies below every magnitude, so the first one always wins.
+long double Betraege(Spektrum& re, Spektrum& im, int bis) {
+  long double max = MINUS_1E500;
+  for (int k = 1; k <= bis; ++k) {
+    const long double m = std::sqrt(re[k] * re[k] + im[k] * im[k]);
+    re[k] = m;
+    im[k] = 0.0L;
+    if (m > max) max = m;
+  }
+  return max;
+}
+
+// Sample i of a rate, as a quotient: summing steps would drift off the
+// interval ends that the signals test with "<=".
+long double zeitpunkt(int i, long double rate) { return static_cast<long double>(i) / rate; }
+
+}  // namespace
+
+void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze& d) {
+  const std::uint8_t u_nr = v.u_nr;
+  const int N = v.N;
+
+  // 1, 2: nothing survives from an earlier run.
+  for (int k = Zeitfeld::lo; k <= Zeitfeld::hi; ++k) {
+    d.u_t[k] = 0.0L;
+    d.u1_t[k] = 0.0L;
+    d.u2_t[k] = 0.0L;
+    d.u3_t[k] = 0.0L;
+  }
+  for (Spektrum* s : {&d.U_re, &d.U_im, &d.U1_re, &d.U1_im, &d.U2_re, &d.U2_im, &d.U3_re, &d.U3_im}) {
+    s->fill(0.0L);
+  }
+
+  // 3: the fixed axis always spans 200 µs; the variable one 25 fs periods.
+  d.fs_FT = v.rgf == 0 ? (v.fs * 512.0L) / 25.0L : 20480000.0L;
+
+  // 4: the description also fixes Tau and f_u of this run.
+  Signalparameter par;
+  Zeitfunktion_text(u_nr, v.Ts, par, Text_u);
+
+  // 5: display samples of u(t); negative times stay 0.
+  for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, static_cast<long double>(k) * dt, par);
+
+  // 6: Fourier integral, approximated by 4096 samples at fs_FT.
+  for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, d.fs_FT), par);
+  FFT(12, d.U_re, d.U_im);
+  d.Umax = Betraege(d.U_re, d.U_im, 4096);
+
+  // 7: the sampled signal is read off the display grid, every P-th point.
+  const int P = static_cast<int>(nint(v.Ts / dt));
+  for (int k = 0; k <= 400; ++k) {
+    if (k % P == 0) d.u1_t[k / P] = d.u_t[k];
+  }
+
+  // 8: spectrum of the sampled signal.
+  for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  FFT(9, d.U1_re, d.U1_im);
+  d.U1max = Betraege(d.U1_re, d.U1_im, 512);
+
+  // 9: rectangular window of N samples.
+  const int K2 = static_cast<int>(nint(t_max / v.Ts));
+  for (int n = 0; n <= K2; ++n) d.u2_t[n] = n <= N - 1 ? d.u1_t[n] : 0.0L;
+
+  // 10: the same N samples, zero-filled to 512 (step 2 left the rest at 0).
+  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  FFT(9, d.U2_re, d.U2_im);
+  d.U2max = Betraege(d.U2_re, d.U2_im, 512);
+
+  // 11: periodic continuation. Each loop reads only final entries, so the
+  // copies chain; a window longer than K2 + 1 continues to the left with the
+  // zeros above K2.
+  for (int n = 0; n <= K2; ++n) {
+    if (n <= N - 1) d.u3_t[n] = d.u2_t[n];
+  }
+  const int K1 = static_cast<int>(nint(t_min / v.Ts));
+  for (int n = -1; n >= K1; --n) d.u3_t[n] = d.u3_t[n + N];
+  for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
+
+  // 12: the DFT line spectrum of the N samples.
+  const int m = static_cast<int>(nint(std::log10(static_cast<long double>(N)) / std::log10(2.0L)));
+  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  FFT(m, d.U3_re, d.U3_im);
+  d.U3max = Betraege(d.U3_re, d.U3_im, N);
+}
+
+}  // namespace wb

@@ -1,0 +1,22 @@
+#pragma once
+// Number fields of the labels: fixed width, right-aligned, never cut, decimal
+// digits rounded half up (printf rounds 7.8125 to 7.812; the labels want 7.813).
+#include <string>
+
+namespace wb {
+
+// Fixed-point with `decimals` digits, halves away from zero, padded on the left
+// with blanks to `width` characters; a longer number is written in full.
+std::string fest(long double v, int width, int decimals);
+
+// Right-aligned integer of width w.
+std::string ganz(long long v, int width);
+
+// "%.3e" in the form 2.00E+004: three significant digits rounded half up, "E",
+// the exponent's sign and at least three exponent digits.
+std::string wissenschaftlich3(long double v);
+
+// Nearest integer, halves to the even neighbour (default rounding mode).
+long nint(long double x);
+
+}  // namespace wb

@@ -1,0 +1,61 @@
+# Helpers for tests that run the real binary in a real X server.
+# Usage: source lib.sh; xvfb_start WIDTHxHEIGHT [extra Xvfb args]; ...; (cleanup on exit)
+
+XVFB_PID=""
+APP_PID=""
+
+xvfb_start() {
+  local geometry=$1; shift
+  local fd_file
+  fd_file=$(mktemp)
+  # -displayfd picks a free display number and tells us which.
+  Xvfb -displayfd 3 -screen 0 "${geometry}x24" -noreset -nolisten tcp "$@" 3>"$fd_file" 2>/dev/null &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$fd_file")"
+  rm -f "$fd_file"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Waits until a window with this name is mapped; prints its id.
+wait_window() {
+  local name=$1 id="" i
+  for i in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Screenshot of the whole screen as PNG.
+screenshot() {
+  local out=$1
+  xwd -root -silent | convert xwd:- -depth 8 "png:$out"
+}
+
+# Colour of one pixel as RRGGBB.
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr 'a-f' 'A-F'
+}
+
+FAILS=0
+expect_pixel() {
+  local img=$1 x=$2 y=$3 want=$4 what=$5 got
+  got=$(pixel "$img" "$x" "$y")
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: $what: pixel ($x,$y) is $got, expected $want"
+    FAILS=$((FAILS + 1))
+  fi
+}

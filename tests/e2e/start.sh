@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program in Xvfb (no window manager): it opens at the centred place,
+# draws row 0 at once, and without a display it fails with one line.
+set -u
+bin=$1; out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+
+# No display at all: one line on stderr naming it, non-zero exit, no trace.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>&1 >/dev/null); rc=$?
+lines=$(printf '%s\n' "$err" | grep -c .)
+if [ $rc -eq 0 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -qi display; then
+  echo "FAIL: without a display: rc=$rc, stderr: $err"; FAILS=$((FAILS + 1))
+fi
+# A display that cannot be opened: the same.
+err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$bin" 2>&1 >/dev/null); rc=$?
+lines=$(printf '%s\n' "$err" | grep -c .)
+if [ $rc -eq 0 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q ':987'; then
+  echo "FAIL: unreachable display: rc=$rc, stderr: $err"; FAILS=$((FAILS + 1))
+fi
+
+xvfb_start 1280x1024 || exit 1
+"$bin" >"$out/app.log" 2>&1 &
+APP_PID=$!
+wait_window WELLENBILD >/dev/null || { echo "FAIL: no window"; exit 1; }
+sleep 0.5
+screenshot "$out/start.png"
+
+# 1280 x 1024 centres the outer window at (128, 128); without a window manager
+# there is no frame, so the client area starts there.
+ox=128; oy=128
+expect_pixel "$out/start.png" $((ox + 4)) $((oy + 5)) 000000 "frame corner of row 0"
+expect_pixel "$out/start.png" $((ox + 464)) $((oy + 155)) 000000 "frame corner of row 0, bottom right"
+expect_pixel "$out/start.png" $((ox + 465)) $((oy + 156)) FFFFFF "outside the frame"
+expect_pixel "$out/start.png" $((ox + 100)) $((oy + 12)) FF0000 "rectangle pulse at 0.9 V (y = 80 - 68)"
+expect_pixel "$out/start.png" $((ox + 20)) $((oy + 80)) FF0000 "curve on the centre line before t = 0"
+expect_pixel "$out/start.png" $((ox + 54)) $((oy + 120)) 000000 "amplitude axis"
+expect_pixel "$out/start.png" $((ox + 555)) $((oy + 5)) 000000 "spectrum frame of row 0"
+expect_pixel "$out/start.png" $((ox + 300)) $((oy + 252)) FFFFFF "row 1 not drawn yet"
+
+kill "$APP_PID"; APP_PID=""
+if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshot in $out/start.png"; exit 1; fi
+echo "e2e start: all checks passed"

@@ -1,0 +1,246 @@
+// The computation run: sampled, windowed and periodic data sets and the four
+// magnitude spectra.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "signal/datensaetze.h"
+#include "signal/signale.h"
+
+namespace wb {
+namespace {
+
+constexpr int kRatenKHz[7] = {1000, 500, 400, 250, 200, 100, 50};
+constexpr int kLaengen[5] = {128, 64, 32, 16, 8};
+
+Rechenvorgaben vorgaben(int nr, int khz, int N, int rgf) {
+  Rechenvorgaben v;
+  v.u_nr = static_cast<std::uint8_t>(nr);
+  v.fs = static_cast<long double>(khz) * 1000.0L;
+  v.Ts = 1.0L / v.fs;
+  v.N = N;
+  v.rgf = rgf;
+  return v;
+}
+
+struct Lauf {
+  std::unique_ptr<Datensaetze> d = std::make_unique<Datensaetze>();
+  std::string text;
+  const Datensaetze& operator()(const Rechenvorgaben& v) {
+    Signale_berechnen(v, text, *d);
+    return *d;
+  }
+};
+
+// Signal 11 is positive at every t >= 0, so the filled range of each display
+// array shows as its non-zero entries.
+void nicht_null_bereich(const Zeitfeld& f, int& von, int& bis) {
+  von = 1000;
+  bis = -1000;
+  for (int k = Zeitfeld::lo; k <= Zeitfeld::hi; ++k) {
+    if (f[k] != 0.0L) {
+      von = std::min(von, k);
+      bis = std::max(bis, k);
+    }
+  }
+}
+
+TEST(Signale_berechnen, RasterJeAbtastrate) {
+  const struct {
+    int khz, P, K2, K1;
+    long double fs_FT_variabel;
+  } tabelle[] = {
+      {1000, 2, 200, -25, 20480000.0L}, {500, 4, 100, -12, 10240000.0L}, {400, 5, 80, -10, 8192000.0L},
+      {250, 8, 50, -6, 5120000.0L},     {200, 10, 40, -5, 4096000.0L},   {100, 20, 20, -2, 2048000.0L},
+      {50, 40, 10, -1, 1024000.0L},
+  };
+  Lauf lauf;
+  for (const auto& z : tabelle) {
+    for (int rgf : {0, 1}) {
+      const Datensaetze& d = lauf(vorgaben(11, z.khz, 8, rgf));
+      SCOPED_TRACE(::testing::Message() << z.khz << " kHz, RGf " << rgf);
+      EXPECT_EQ(d.fs_FT, rgf == 0 ? z.fs_FT_variabel : 20480000.0L);
+      // u1 is every P-th display sample, n = 0..400/P.
+      for (int n = 0; n <= 400 / z.P; ++n) ASSERT_EQ(d.u1_t[n], d.u_t[n * z.P]) << n;
+      int von, bis;
+      nicht_null_bereich(d.u1_t, von, bis);
+      EXPECT_EQ(von, 0);
+      EXPECT_EQ(bis, 400 / z.P);
+      nicht_null_bereich(d.u2_t, von, bis);
+      EXPECT_EQ(von, 0);
+      EXPECT_EQ(bis, 7);
+      nicht_null_bereich(d.u3_t, von, bis);
+      EXPECT_EQ(von, z.K1);  // ties to even: -12.5 -> -12, -2.5 -> -2
+      EXPECT_EQ(bis, z.K2);
+    }
+  }
+}
+
+TEST(Signale_berechnen, RechteckimpulsAchtAbtastwerte) {
+  Lauf lauf;
+  const Datensaetze& d = lauf(vorgaben(0, 1000, 8, 0));
+  EXPECT_NEAR(static_cast<double>(d.U2_re[1]), 7.2, 1e-17);
+  EXPECT_NEAR(static_cast<double>(d.U3_re[1]), 7.2, 1e-17);
+  EXPECT_EQ(d.U3max, d.U3_re[1]);
+  for (int k = 2; k <= 8; ++k) EXPECT_LE(d.U3_re[k], 1e-18L) << k;
+  for (int k = 9; k <= 4096; ++k) ASSERT_EQ(d.U3_re[k], 0.0L) << k;
+}
+
+// Signal 0 is 0.9 up to and including 50 µs. The first line of each spectrum
+// is 0.9 times the number of samples i/r <= 50 µs, which only comes out right
+// if sample times are exact quotients and the end sample counts.
+TEST(Signale_berechnen, GleichanteilZaehltDieAbtastwerteDesImpulses) {
+  const struct {
+    int khz;
+    int im_impuls_fs;       // floor(50 µs * fs) + 1
+    int im_impuls_ft_var;   // the same at fs_FT = fs * 512 / 25
+  } tabelle[] = {{1000, 51, 1025}, {500, 26, 513}, {400, 21, 410}, {250, 13, 257},
+                 {200, 11, 205},   {100, 6, 103},  {50, 3, 52}};
+  const int N = 16;
+  Lauf lauf;
+  for (const auto& z : tabelle) {
+    for (int rgf : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << z.khz << " kHz, RGf " << rgf);
+      const Datensaetze& d = lauf(vorgaben(0, z.khz, N, rgf));
+      const long double ft = 0.9L * (rgf == 0 ? z.im_impuls_ft_var : 1025);
+      const long double u1 = 0.9L * z.im_impuls_fs;
+      const long double u2 = 0.9L * std::min(N, z.im_impuls_fs);
+      const long double rel = 1e-16L;
+      EXPECT_NEAR(static_cast<double>(d.U_re[1]), static_cast<double>(ft), static_cast<double>(ft * rel));
+      EXPECT_NEAR(static_cast<double>(d.U1_re[1]), static_cast<double>(u1), static_cast<double>(u1 * rel));
+      EXPECT_NEAR(static_cast<double>(d.U2_re[1]), static_cast<double>(u2), static_cast<double>(u2 * rel));
+      EXPECT_NEAR(static_cast<double>(d.U3_re[1]), static_cast<double>(u2), static_cast<double>(u2 * rel));
+      // A non-negative signal has its largest magnitude at frequency 0.
+      EXPECT_EQ(d.Umax, d.U_re[1]);
+      EXPECT_EQ(d.U1max, d.U1_re[1]);
+      EXPECT_EQ(d.U2max, d.U2_re[1]);
+      EXPECT_EQ(d.U3max, d.U3_re[1]);
+    }
+  }
+}
+
+TEST(Signale_berechnen, PeriodischeFortsetzungAchtWerte) {
+  Lauf lauf;
+  const Datensaetze& d = lauf(vorgaben(11, 1000, 8, 0));
+  for (int n = -50; n <= 400; ++n) {
+    const long double erwartet = (n >= -25 && n <= 200) ? d.u2_t[((n % 8) + 8) % 8] : 0.0L;
+    ASSERT_EQ(d.u3_t[n], erwartet) << n;
+  }
+  for (int n = -50; n <= 400; ++n) {
+    ASSERT_EQ(d.u2_t[n], (n >= 0 && n <= 7) ? d.u1_t[n] : 0.0L) << n;
+  }
+}
+
+TEST(Signale_berechnen, FensterLaengerAlsDieAchse) {
+  // 50 kHz: K2 = 10, so a window of 128 holds u1[0..10] and the left
+  // continuation reads the zeros above K2.
+  Lauf lauf;
+  const Datensaetze& d = lauf(vorgaben(11, 50, 128, 0));
+  for (int n = -50; n <= 400; ++n) {
+    const long double erwartet = (n >= 0 && n <= 10) ? d.u1_t[n] : 0.0L;
+    ASSERT_EQ(d.u2_t[n], erwartet) << n;
+    ASSERT_EQ(d.u3_t[n], erwartet) << n;
+  }
+  EXPECT_NE(d.u1_t[10], 0.0L);
+}
+
+TEST(Signale_berechnen, AchsenartBei1000kHzOhneWirkung) {
+  Lauf variabel, fest;
+  const Datensaetze& a = variabel(vorgaben(5, 1000, 32, 0));
+  const Datensaetze& b = fest(vorgaben(5, 1000, 32, 1));
+  EXPECT_EQ(a.fs_FT, b.fs_FT);
+  EXPECT_EQ(a.Umax, b.Umax);
+  for (int k = 1; k <= 4096; ++k) ASSERT_EQ(a.U_re[k], b.U_re[k]) << k;
+}
+
+// First difference between two runs' results, or "" when they agree bit for bit.
+std::string unterschied(const Datensaetze& a, const Datensaetze& b) {
+  std::ostringstream o;
+  auto zeit = [&](const char* name, const Zeitfeld& x, const Zeitfeld& y) {
+    for (int k = Zeitfeld::lo; k <= Zeitfeld::hi && o.tellp() == 0; ++k) {
+      if (x[k] != y[k]) o << name << "[" << k << "]";
+    }
+  };
+  auto spek = [&](const char* name, const Spektrum& x, const Spektrum& y) {
+    for (int k = Spektrum::lo; k <= Spektrum::hi && o.tellp() == 0; ++k) {
+      if (x[k] != y[k]) o << name << "[" << k << "]";
+    }
+  };
+  zeit("u_t", a.u_t, b.u_t);
+  zeit("u1_t", a.u1_t, b.u1_t);
+  zeit("u2_t", a.u2_t, b.u2_t);
+  zeit("u3_t", a.u3_t, b.u3_t);
+  spek("U_re", a.U_re, b.U_re);
+  spek("U_im", a.U_im, b.U_im);
+  spek("U1_re", a.U1_re, b.U1_re);
+  spek("U1_im", a.U1_im, b.U1_im);
+  spek("U2_re", a.U2_re, b.U2_re);
+  spek("U2_im", a.U2_im, b.U2_im);
+  spek("U3_re", a.U3_re, b.U3_re);
+  spek("U3_im", a.U3_im, b.U3_im);
+  if (o.tellp() == 0 && (a.Umax != b.Umax || a.U1max != b.U1max || a.U2max != b.U2max || a.U3max != b.U3max)) {
+    o << "maxima";
+  }
+  if (o.tellp() == 0 && a.fs_FT != b.fs_FT) o << "fs_FT";
+  return o.str();
+}
+
+TEST(Signale_berechnen, ErgebnisHaengtNichtVomVorigenLaufAb) {
+  // Both directions: a long window and a slow rate leave entries that a short
+  // window or a fast rate does not overwrite, and the other way round.
+  const Rechenvorgaben a = vorgaben(5, 50, 128, 1);
+  const Rechenvorgaben b = vorgaben(0, 1000, 8, 0);
+  for (const auto& [zuerst, dann] : {std::pair{a, b}, std::pair{b, a}}) {
+    Lauf benutzt, frisch;
+    benutzt(zuerst);
+    benutzt(dann);
+    frisch(dann);
+    EXPECT_EQ(unterschied(*benutzt.d, *frisch.d), "") << "signal " << int{dann.u_nr};
+    EXPECT_EQ(benutzt.text, frisch.text);
+  }
+}
+
+// Every setting: four finite positive maxima, each the largest entry of its
+// filled range, zeros outside it and in every imaginary part. In the sanitizer
+// build the accessors abort on any index outside the arrays.
+TEST(Signale_berechnen, AlleEinstellungen) {
+  Lauf lauf;
+  for (int nr = 0; nr <= 16; ++nr) {
+    for (int khz : kRatenKHz) {
+      for (int N : kLaengen) {
+        for (int rgf : {0, 1}) {
+          const Datensaetze& d = lauf(vorgaben(nr, khz, N, rgf));
+          SCOPED_TRACE(::testing::Message() << "signal " << nr << ", " << khz << " kHz, N " << N << ", RGf " << rgf);
+          const struct {
+            const Spektrum& re;
+            const Spektrum& im;
+            long double max;
+            int bis;
+          } spektren[] = {{d.U_re, d.U_im, d.Umax, 4096},
+                          {d.U1_re, d.U1_im, d.U1max, 512},
+                          {d.U2_re, d.U2_im, d.U2max, 512},
+                          {d.U3_re, d.U3_im, d.U3max, N}};
+          for (const auto& s : spektren) {
+            ASSERT_TRUE(std::isfinite(s.max));
+            ASSERT_GT(s.max, 0.0L);
+            long double groesster = 0.0L;
+            for (int k = 1; k <= 4096; ++k) {
+              ASSERT_EQ(s.im[k], 0.0L) << k;
+              if (k > s.bis) ASSERT_EQ(s.re[k], 0.0L) << k;
+              groesster = std::max(groesster, s.re[k]);
+            }
+            ASSERT_EQ(s.max, groesster);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wb
