@@ -132,7 +132,13 @@ void BM_FFT(benchmark::State& state) {
     benchmark::DoNotOptimize((*t.re)[1]);
   }
 }
-BENCHMARK(BM_FFT)->Arg(12)->Arg(9)->Arg(7)->Unit(benchmark::kMicrosecond)->Repetitions(kWiederholungen)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FFT)
+    ->Arg(12)
+    ->Arg(9)
+    ->Arg(7)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ReportAggregatesOnly(true);
 
 void BM_Kopie(benchmark::State& state) {
   const int m = static_cast<int>(state.range(0));
@@ -143,7 +149,11 @@ void BM_Kopie(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Kopie)->Arg(12)->Unit(benchmark::kMicrosecond)->Repetitions(kWiederholungen)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Kopie)
+    ->Arg(12)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace wb

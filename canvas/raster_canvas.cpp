@@ -195,20 +195,54 @@ const RasterCanvas::Schrift& RasterCanvas::schrift(int hoehe) {
 
 const QFont& RasterCanvas::qfont(int cellHeight) { return schrift(cellHeight).font; }
 
+const RasterCanvas::Textbild& RasterCanvas::textbild(int hoehe, std::string_view utf8) {
+  schluessel_.assign(1, static_cast<char>(hoehe));
+  schluessel_.append(utf8);
+  if (auto it = textbilder_.find(schluessel_); it != textbilder_.end()) return it->second;
+  // Labels depend on a handful of settings; this bound only keeps a long run
+  // with unusual texts from growing without end.
+  if (textbilder_.size() >= 1024) textbilder_.clear();
+
+  const Schrift& s = schrift(hoehe);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  Textbild t{s.metrik.horizontalAdvance(text), {}};
+  // Room around the cell for glyphs that overhang it.
+  const int rand = hoehe;
+  QImage maske(t.vorschub + 2 * rand, hoehe + 2 * rand, QImage::Format_RGB32);
+  maske.fill(0xFFFFFFFFu);
+  {
+    QPainter p(&maske);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(s.font);
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(QPoint(rand, rand + s.ascent), text);
+  }
+  for (int y = 0; y < maske.height(); ++y) {
+    const auto* zeile = reinterpret_cast<const std::uint32_t*>(maske.constScanLine(y));
+    for (int x = 0; x < maske.width(); ++x)
+      if ((zeile[x] & 0xFFFFFFu) != 0xFFFFFFu)
+        t.punkte.push_back(static_cast<std::int32_t>((static_cast<std::uint32_t>(y - rand) << 16) |
+                                                     (static_cast<std::uint32_t>(x - rand) & 0xFFFFu)));
+  }
+  return textbilder_.emplace(schluessel_, std::move(t)).first->second;
+}
+
 void RasterCanvas::TextOut(int x, int y, std::string_view utf8) {
   const int h = font.height;
   if (h < 1 || utf8.empty()) return;
   if (x >= width() || y >= height() || static_cast<long long>(y) + h <= 0) return;
-  const Schrift& s = schrift(h);
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  const long long ende = static_cast<long long>(x) + s.metrik.horizontalAdvance(text);
+  const Textbild& t = textbild(h, utf8);
+  const long long ende = static_cast<long long>(x) + t.vorschub;
   if (ende <= 0) return;
   if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, argb(brush.color));
-  QPainter p(&img_);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setFont(s.font);
-  p.setPen(QColor(font.color.r, font.color.g, font.color.b));
-  p.drawText(QPoint(x, y + s.ascent), text);
+  const std::uint32_t farbe = argb(font.color);
+  const long long b = width(), hh = height();
+  for (const std::int32_t p : t.punkte) {
+    const long long px = x + static_cast<long long>(static_cast<std::int16_t>(p & 0xFFFF));
+    const long long py = y + static_cast<long long>(p >> 16);
+    if (px >= 0 && py >= 0 && px < b && py < hh)
+      reinterpret_cast<std::uint32_t*>(img_.scanLine(static_cast<int>(py)))[px] = farbe;
+  }
 }
 
 }  // namespace wb

@@ -1,7 +1,7 @@
 #pragma once
 // The canvas on a QImage (RGB32). Pixels of rectangles and lines are written by
-// our own code (Bresenham, never anti-aliased); text goes through QPainter on
-// the same image, with a named narrow face so the picture is the same on every
+// our own code (Bresenham, never anti-aliased); text is rendered by QPainter
+// once per label and cached as its ink pixels, with a named narrow face so the picture is the same on every
 // machine.
 //
 // Pixel rules beyond the contract in canvas.h:
@@ -23,6 +23,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "canvas/canvas.h"
 
@@ -55,12 +58,20 @@ class RasterCanvas : public Canvas {
     int ascent;
   };
   const Schrift& schrift(int hoehe);
+  // A label's ink, rendered once: the same labels come back in every redraw.
+  struct Textbild {
+    int vorschub;                      // advance width
+    std::vector<std::int32_t> punkte;  // ink pixels as (dy << 16) | (dx & 0xFFFF), relative to the cell
+  };
+  const Textbild& textbild(int hoehe, std::string_view utf8);
   // Fills x1..x2-1, y1..y2-1, clipped to the surface.
   void fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe);
   void linie(int x0, int y0, int x1, int y1);
 
   QImage img_;
   std::deque<Schrift> schriften_;  // few heights in use: a linear search wins; stable references
+  std::unordered_map<std::string, Textbild> textbilder_;
+  std::string schluessel_;  // reused lookup key, so a cached label allocates nothing
 };
 
 }  // namespace wb

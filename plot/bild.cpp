@@ -203,36 +203,50 @@ int dx(int i, int laenge, int rgf, long double fs) {
   return static_cast<int>(rgf == 0 ? nint(f) : nint(f * fs / 1000000));
 }
 
-void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Datensaetze& d, int rgf, int row) {
+// The pixel rows of bins 1..bins of row r, each mapped once.
+void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
+  for (int k = 1; k <= bins; ++k) a.y_bin[static_cast<std::size_t>(k)] = Betrag_y(a.d, Linear, Ya, k, r);
+}
+
+void dx_tabelle(Arbeitsdaten& a, int M, int laenge, int rgf, long double fs) {
+  for (int i = 0; i <= M; ++i) a.dx_schritt[static_cast<std::size_t>(i)] = dx(i, laenge, rgf, fs);
+}
+
+void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf, int row) {
   const int Ya = YA[row];
   c.Rectangle(555, BASIS[row] - HS, 1016, BASIS[row] + 10);
   static constexpr const char* LABEL[4] = {"", "| U 1 ( f ) | / U max", "| U 2 ( f ) | / U max",
                                            "| U 3 ( f ) | / U max"};
   Spektrum_Raster(c, s, rgf, Ya, LABEL[row], 690);
 
+  const auto y = [&a](int bin) { return a.y_bin[static_cast<std::size_t>(bin)]; };
+  const auto versatz = [&a](int i) { return a.dx_schritt[static_cast<std::size_t>(i)]; };
   if (row < 3) {
     const int M = rgf == 0 ? 576 : static_cast<int>(nint(576 * 1000000.0L / s.fs));
+    y_tabelle(a, s.Linear, Ya, 512, row);
+    dx_tabelle(a, M, 512, rgf, s.fs);
     c.pen.style = PenStil::Solid;
     c.pen.width = 2;
     c.pen.color = s.Farbe_Kurve;
     for (int seite : {1, -1}) {
-      c.MoveTo(XF0, Betrag_y(d, s.Linear, Ya, 1, row));
-      for (int i = 0; i <= M; ++i)
-        c.LineTo(XF0 + seite * dx(i, 512, rgf, s.fs), Betrag_y(d, s.Linear, Ya, (i % 512) + 1, row));
+      c.MoveTo(XF0, y(1));
+      for (int i = 0; i <= M; ++i) c.LineTo(XF0 + seite * versatz(i), y((i % 512) + 1));
     }
   } else {
     const int N = s.N;
     const int M =
         static_cast<int>(rgf == 0 ? nint(1.125L * N) : nint(1.125L * N * 1000000 / s.fs));
+    y_tabelle(a, s.Linear, Ya, N, 3);
+    dx_tabelle(a, M, N, rgf, s.fs);
     c.pen.style = PenStil::Solid;
     c.pen.width = 1;
     c.pen.color = s.Farbe_Kurve;
     for (int seite : {1, -1}) {
       for (int i = 0; i <= M; ++i) {
-        const int x = XF0 + seite * dx(i, N, rgf, s.fs);
-        const int y = Betrag_y(d, s.Linear, Ya, (i % N) + 1, 3);
-        linie(c, x, Ya, x, y);
-        Punkt_zeichnen(c, s, x, y);
+        const int x = XF0 + seite * versatz(i);
+        const int yi = y((i % N) + 1);
+        linie(c, x, Ya, x, yi);
+        Punkt_zeichnen(c, s, x, yi);
       }
     }
   }
@@ -240,7 +254,7 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Datensaetze& d, int
   c.pen.width = 1;
 }
 
-void Spektrum_Spalte(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, const Datensaetze& d) {
+void Spektrum_Spalte(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Arbeitsdaten& a) {
   c.pen.color = s.Farbe_Text;
   c.brush.style = BrushStil::Clear;
 
@@ -251,9 +265,10 @@ void Spektrum_Spalte(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, 
   c.pen.style = PenStil::Solid;
   c.pen.width = 2;
   c.pen.color = s.Farbe_Kurve;
+  y_tabelle(a, s.Linear, Ya0, 226, 0);
   for (int seite : {1, -1}) {
-    c.MoveTo(XF0, Betrag_y(d, s.Linear, Ya0, 1, 0));
-    for (int j = 0; j <= 225; ++j) c.LineTo(XF0 + seite * j, Betrag_y(d, s.Linear, Ya0, j + 1, 0));
+    c.MoveTo(XF0, a.y_bin[1]);
+    for (int j = 0; j <= 225; ++j) c.LineTo(XF0 + seite * j, a.y_bin[static_cast<std::size_t>(j + 1)]);
   }
   c.pen.color = s.Farbe_Text;
   c.pen.width = 1;
@@ -262,7 +277,7 @@ void Spektrum_Spalte(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, 
   const bool an[4] = {true, s.U1_an, s.U2_an, s.U3_an};
   for (int row = 1; row <= 3; ++row) {
     if (!an[row]) continue;
-    Zeile_Spektrum(c, s, d, rgf, row);
+    Zeile_Spektrum(c, s, a, rgf, row);
     Ya = YA[row];
   }
 
@@ -323,7 +338,7 @@ void Bild_zeichnen(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Ar
   if (s.U2_an) Zeile_Zeit(c, s, a, fenster, 2);
   if (s.U3_an) Zeile_Zeit(c, s, a, fenster, 3);
 
-  Spektrum_Spalte(c, s, fenster, rgf, a.d);
+  Spektrum_Spalte(c, s, fenster, rgf, a);
 }
 
 }  // namespace wb

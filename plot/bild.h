@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "canvas/canvas.h"
@@ -12,6 +13,10 @@ namespace wb {
 struct Arbeitsdaten {
   Datensaetze d;
   std::string Text_u;
+  // Per-redraw tables of the spectrum panels: the pixel row of every bin and
+  // the pixel offset of every step, each computed once instead of per segment.
+  std::array<int, 4097> y_bin{};
+  std::array<int, 11521> dx_schritt{};
   Arbeitsdaten() { Text_u.reserve(128); }
 };
 

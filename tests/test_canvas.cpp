@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QGuiApplication>
 #include <climits>
 #include <cmath>
@@ -462,6 +463,38 @@ TEST(RasterCanvas, TextIsReadAsUtf8) {
   ASSERT_GT(kp.anzahl, 0);
   EXPECT_GT(kp.oben, 2 + 15 / 4);
   EXPECT_LT(kp.unten, 2 + 15 - 15 / 4);
+}
+
+// Labels are rendered once and cached as ink: the cached copy must put down
+// exactly what the toolkit draws at that place, in any colour, at any offset.
+TEST(RasterCanvas, CachedTextEqualsTheToolkitsOwnDrawing) {
+  struct Fall {
+    const char* text;
+    int hoehe, x, y;
+    wb::Farbe farbe;
+  };
+  for (const Fall& f : {Fall{"Linienabstand =  7.813 kHz", 15, 557, 134, wb::SCHWARZ},
+                        Fall{"Fourier-", 20, 479, 50, wb::WEISS}, Fall{"Sägezahnimpuls · ß", 15, 3, 2, wb::ROT},
+                        Fall{"Linienabstand =  7.813 kHz", 15, 101, 7, wb::GELB}}) {
+    for (int wiederholung = 0; wiederholung < 2; ++wiederholung) {  // first rendered, then cached
+      wb::RasterCanvas c(300 + f.x, 60 + f.y);
+      c.brush.style = wb::BrushStil::Clear;
+      c.font = {f.farbe, f.hoehe};
+      c.TextOut(f.x, f.y, f.text);
+      c.TextOut(f.x, f.y, f.text);
+
+      QImage ref(c.width(), c.height(), QImage::Format_RGB32);
+      ref.fill(0xFFFFFFFFu);
+      QPainter p(&ref);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      const QFont& q = c.qfont(f.hoehe);
+      p.setFont(q);
+      p.setPen(QColor(f.farbe.r, f.farbe.g, f.farbe.b));
+      p.drawText(QPoint(f.x, f.y + QFontMetrics(q).ascent()), QString::fromUtf8(f.text));
+      p.end();
+      EXPECT_TRUE(c.image() == ref) << f.text;
+    }
+  }
 }
 
 TEST(RasterCanvas, TextIsClippedAtTheSurfaceEdge) {

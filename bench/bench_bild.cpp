@@ -1,0 +1,113 @@
+// One whole redraw (computation and drawing) for the heaviest picture: all four
+// rows, "fest", fs = 50 kHz, N = 128, dB scale; and its split into computing,
+// drawing lines and drawing text.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "canvas/raster_canvas.h"
+#include "plot/bild.h"
+#include "signal/signale.h"
+
+namespace {
+
+wb::Einstellungen schwerstes() {
+  wb::Einstellungen s;
+  s.fs = 50000;
+  s.Ts = 1.0L / s.fs;
+  s.N = 128;
+  s.Linear = false;
+  s.U1_an = s.U2_an = s.U3_an = true;
+  return s;
+}
+constexpr int FEST = 1;
+
+// Counts the calls and draws nothing: the cost of the redraw's own logic.
+struct Zaehler : wb::Canvas {
+  long rechtecke = 0, linien = 0, texte = 0;
+  void Rectangle(int, int, int, int) override { ++rechtecke; }
+  void LineTo(int x, int y) override {
+    ++linien;
+    cx_ = x;
+    cy_ = y;
+  }
+  void TextOut(int, int, std::string_view) override { ++texte; }
+};
+
+// The raster canvas without text: lines and rectangles only.
+struct OhneText : wb::RasterCanvas {
+  OhneText() : RasterCanvas(1017, 708) {}
+  void TextOut(int, int, std::string_view) override {}
+};
+
+void Redraw(benchmark::State& st) {
+  const wb::Einstellungen s = schwerstes();
+  wb::RasterCanvas c(1017, 708);
+  wb::Arbeitsdaten a;
+  for (auto _ : st) {
+    wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
+    benchmark::DoNotOptimize(c.image().constBits());
+  }
+}
+BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void NurRechnen(benchmark::State& st) {
+  const wb::Einstellungen s = schwerstes();
+  wb::Arbeitsdaten a;
+  const wb::Rechenvorgaben v{s.u_nr, s.fs, s.Ts, s.N, FEST};
+  for (auto _ : st) {
+    wb::Signale_berechnen(v, a.Text_u, a.d);
+    benchmark::DoNotOptimize(a.d.Umax);
+  }
+}
+BENCHMARK(NurRechnen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void OhneZeichnen(benchmark::State& st) {
+  const wb::Einstellungen s = schwerstes();
+  Zaehler z;
+  wb::Arbeitsdaten a;
+  for (auto _ : st) {
+    z = Zaehler{};
+    wb::Bild_zeichnen(z, s, wb::WEISS, FEST, a);
+  }
+  st.counters["rectangles"] = static_cast<double>(z.rechtecke);
+  st.counters["lines"] = static_cast<double>(z.linien);
+  st.counters["texts"] = static_cast<double>(z.texte);
+}
+BENCHMARK(OhneZeichnen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void NurLinien(benchmark::State& st) {
+  const wb::Einstellungen s = schwerstes();
+  OhneText c;
+  wb::Arbeitsdaten a;
+  for (auto _ : st) {
+    wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
+    benchmark::DoNotOptimize(c.image().constBits());
+  }
+}
+BENCHMARK(NurLinien)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The lightest picture for comparison: row 0 only, "variabel", linear.
+void RedrawStart(benchmark::State& st) {
+  wb::Einstellungen s;
+  s.Ts = 1.0L / s.fs;
+  wb::RasterCanvas c(1017, 708);
+  wb::Arbeitsdaten a;
+  for (auto _ : st) {
+    wb::Bild_zeichnen(c, s, wb::WEISS, 0, a);
+    benchmark::DoNotOptimize(c.image().constBits());
+  }
+}
+BENCHMARK(RedrawStart)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);  // text needs the font machinery
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
