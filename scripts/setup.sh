@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xdotool x11-apps x11-xserver-utils imagemagick
