@@ -2,12 +2,14 @@
 // synchronously on the UI thread; the aim is well under 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "signal/datensaetze.h"
 #include "signal/fft.h"
@@ -35,6 +37,10 @@ namespace wb {
 namespace {
 
 constexpr int kWiederholungen = 25;
+
+// Besides median and spread: the fastest repetition, the best guess for an
+// idle machine when others share it.
+double kleinster(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 Rechenvorgaben vorgaben(int nr, int khz, int N, int rgf) {
   Rechenvorgaben v;
@@ -71,12 +77,14 @@ BENCHMARK(BM_Lauf)
     ->Args({0, 1000, 128, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/langsam")
     ->Args({6, 1000, 128, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 // Survey of all signals, to confirm which is slowest.
 BENCHMARK(BM_Lauf)
@@ -102,6 +110,7 @@ BENCHMARK(BM_Zeitfunktion4096)
     ->Arg(6)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 
 // One transform of 2^m points on fresh input each time; the refill is timed
@@ -138,6 +147,7 @@ BENCHMARK(BM_FFT)
     ->Arg(7)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 
 void BM_Kopie(benchmark::State& state) {
@@ -153,6 +163,7 @@ BENCHMARK(BM_Kopie)
     ->Arg(12)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

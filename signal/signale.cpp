@@ -1,6 +1,7 @@
 #include "signal/signale.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "signal/fft.h"
 #include "signal/zahlformat.h"
@@ -10,14 +11,19 @@ namespace wb {
 
 namespace {
 
+// +0.0 is all zero bytes: one plain 16-byte store instead of an 80-bit one,
+// which costs several cycles.
+inline void null_setzen(long double& x) { std::memset(&x, 0, sizeof x); }
+
 // Magnitudes over 1..bis into re, zeros into im; returns the largest. The
 // start value lies below every magnitude, so the first one always wins.
 long double Betraege(Spektrum& re, Spektrum& im, int bis) {
   long double max = MINUS_1E500;
   for (int k = 1; k <= bis; ++k) {
-    const long double m = std::sqrt(re[k] * re[k] + im[k] * im[k]);
+    const long double r = re[k], i = im[k];
+    const long double m = std::sqrt(r * r + i * i);
     re[k] = m;
-    im[k] = 0.0L;
+    null_setzen(im[k]);
     if (m > max) max = m;
   }
   return max;

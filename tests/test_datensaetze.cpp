@@ -97,8 +97,8 @@ TEST(Signale_berechnen, RechteckimpulsAchtAbtastwerte) {
 TEST(Signale_berechnen, GleichanteilZaehltDieAbtastwerteDesImpulses) {
   const struct {
     int khz;
-    int im_impuls_fs;       // floor(50 µs * fs) + 1
-    int im_impuls_ft_var;   // the same at fs_FT = fs * 512 / 25
+    int im_impuls_fs;      // floor(50 µs * fs) + 1
+    int im_impuls_ft_var;  // the same at fs_FT = fs * 512 / 25
   } tabelle[] = {{1000, 51, 1025}, {500, 26, 513}, {400, 21, 410}, {250, 13, 257},
                  {200, 11, 205},   {100, 6, 103},  {50, 3, 52}};
   const int N = 16;
@@ -183,7 +183,8 @@ std::string unterschied(const Datensaetze& a, const Datensaetze& b) {
   spek("U2_im", a.U2_im, b.U2_im);
   spek("U3_re", a.U3_re, b.U3_re);
   spek("U3_im", a.U3_im, b.U3_im);
-  if (o.tellp() == 0 && (a.Umax != b.Umax || a.U1max != b.U1max || a.U2max != b.U2max || a.U3max != b.U3max)) {
+  if (o.tellp() == 0 &&
+      (a.Umax != b.Umax || a.U1max != b.U1max || a.U2max != b.U2max || a.U3max != b.U3max)) {
     o << "maxima";
   }
   if (o.tellp() == 0 && a.fs_FT != b.fs_FT) o << "fs_FT";
@@ -215,7 +216,8 @@ TEST(Signale_berechnen, AlleEinstellungen) {
       for (int N : kLaengen) {
         for (int rgf : {0, 1}) {
           const Datensaetze& d = lauf(vorgaben(nr, khz, N, rgf));
-          SCOPED_TRACE(::testing::Message() << "signal " << nr << ", " << khz << " kHz, N " << N << ", RGf " << rgf);
+          SCOPED_TRACE(::testing::Message()
+                       << "signal " << nr << ", " << khz << " kHz, N " << N << ", RGf " << rgf);
           const struct {
             const Spektrum& re;
             const Spektrum& im;

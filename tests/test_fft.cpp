@@ -34,7 +34,8 @@ Folge zufall(unsigned seed, bool reell) {
 
 // X(k) = sum x(i) e^(-j 2 pi i k / n), summed directly. The twiddle angle is
 // reduced to (i k mod n) / n first so that it stays accurate for large n.
-void dft(int n, const Spektrum& re, const Spektrum& im, std::vector<long double>& Xr, std::vector<long double>& Xi) {
+void dft(int n, const Spektrum& re, const Spektrum& im, std::vector<long double>& Xr,
+         std::vector<long double>& Xi) {
   std::vector<long double> c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j) {
     c[static_cast<std::size_t>(j)] = std::cos(2.0L * kPi * j / n);
@@ -60,8 +61,9 @@ void dft(int n, const Spektrum& re, const Spektrum& im, std::vector<long double>
 // rotations in the last stage it is off by up to ~n/2 ulps. Against a 128-bit
 // reference the transform errs by up to 4.4 n eps (max over k, several seeds,
 // every m); this DFT adds below n eps / 4 of its own. The same algorithm in
-// double lands at ~1000x the bound (6e-12 at n = 4096, 1.5e-16 at n = 4), so
-// the bound catches any step done at less than extended precision.
+// double misses the bound by 35x (n = 4) to 1400x (n = 4096), and so does a
+// stage rotation w taken from double-precision cos and sin: the bound catches
+// any step done at less than extended precision.
 long double schranke(int n) { return 10.0L * n * LDBL_EPSILON; }
 
 TEST(FFT, GleichDerDirektenDftFuerJedesM) {

@@ -44,7 +44,8 @@ constexpr Werte kWerte[] = {
     {7,
      {0.5760295472408633711129L, 0.9320353859412894390955L, 0.3028366544738208261686L,
       -0.5760295472120618937516L, -0.9320353858946876697996L, 0.0L}},
-    {8, {0.9320353859599301468145L, -0.5760295472293427801682L, -0.5760295472207023369598L, 0.0L, 0.0L, 0.0L}},
+    {8,
+     {0.9320353859599301468145L, -0.5760295472293427801682L, -0.5760295472207023369598L, 0.0L, 0.0L, 0.0L}},
     {9,
      {0.3385816727562757621899L, 0.7928366544874484756202L, -0.7928366544874484756202L,
       -0.6414183272437242378101L, 0.0L, 0.0L}},
@@ -96,6 +97,7 @@ class Randwerte : public ::testing::Test {
 
 TEST_F(Randwerte, GenauAufDenIntervallenden) {
   const long double cos_2pi = std::cos(2.0L * 3.14159265358979323846264338327950288L * 15625.0L * 64e-6L);
+  // clang-format off
   const Randwert faelle[] = {
       {0, -1, 0.0L},  {0, 0, 0.9L},  {0, 100, 0.9L},  {0, 101, 0.0L},
       {1, 50, 1.0L},  {1, 100, 0.0L},
@@ -104,6 +106,7 @@ TEST_F(Randwerte, GenauAufDenIntervallenden) {
       {16, -1, 0.0L}, {16, 0, 1.0L}, {16, 128, cos_2pi}, {16, 129, 0.0L},
       {11, 400, 0.95L * std::exp(-5.0L)},
   };
+  // clang-format on
   for (const Randwert& f : faelle) {
     EXPECT_EQ(lauf(f.nr).u_t[f.k], f.u) << "signal " << f.nr << " k " << f.k;
   }
@@ -127,6 +130,7 @@ TEST_F(Randwerte, AbklingendeSignaleEndenNie) {
 constexpr const char* kA = "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ ";
 
 TEST(Zeitfunktion_text, AlleBeschreibungenBei1000kHz) {
+  // clang-format off
   const char* erwartet[17] = {
       "Zeitfunktion : Rechteckimpuls [ Breite 50 us ]",
       "Zeitfunktion : Dreieckimpuls [ Breite 50 us ]",
@@ -146,6 +150,7 @@ TEST(Zeitfunktion_text, AlleBeschreibungenBei1000kHz) {
       "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b73.13E+004\u00b7t )",
       "Zeitfunktion : u ( t ) = 1 V \u00b7 cos( 2\u00b7pi\u00b71.56E+004\u00b7t )",
   };
+  // clang-format on
   for (int nr = 0; nr < 17; ++nr) {
     std::string text = "Rest eines frueheren Laufs";
     Signalparameter p;
@@ -203,6 +208,7 @@ TEST(Zeitfunktion_text, SchreibtInDenVorhandenenPuffer) {
 // Number fields. Half-up cases use values whose binary form is exact, so the
 // tie is real.
 TEST(Zahlformat, FestHalbAufwaertsRechtsbuendig) {
+  // clang-format off
   const struct {
     long double v;
     int breite, stellen;
@@ -217,6 +223,7 @@ TEST(Zahlformat, FestHalbAufwaertsRechtsbuendig) {
       // Not ties in binary: 1.005 is stored a little below, 1.0005 a little above.
       {1.005L, 0, 2, "1.00"},     {2.675L, 0, 2, "2.67"},       {1.0005L, 0, 3, "1.001"},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(fest(f.v, f.breite, f.stellen), f.text) << static_cast<double>(f.v) << " " << f.stellen;
   }
@@ -234,9 +241,9 @@ TEST(Zahlformat, WissenschaftlichDreiStellen) {
     long double v;
     const char* text;
   } faelle[] = {
-      {20000.0L, "2.00E+004"}, {10000.0L, "1.00E+004"},  {31250.0L, "3.13E+004"}, {15625.0L, "1.56E+004"},
-      {0.0L, "0.00E+000"},     {1.0L, "1.00E+000"},      {0.125L, "1.25E-001"},   {0.0625L, "6.25E-002"},
-      {9995.0L, "1.00E+004"},  {-1234.0L, "-1.23E+003"}, {1e100L, "1.00E+100"},   {1.5e-300L, "1.50E-300"},
+      {20000.0L, "2.00E+004"},   {10000.0L, "1.00E+004"},  {31250.0L, "3.13E+004"}, {15625.0L, "1.56E+004"},
+      {0.0L, "0.00E+000"},       {1.0L, "1.00E+000"},      {0.125L, "1.25E-001"},   {0.0625L, "6.25E-002"},
+      {9995.0L, "1.00E+004"},    {-1234.0L, "-1.23E+003"}, {1e100L, "1.00E+100"},   {1.5e-300L, "1.50E-300"},
       {2.0e1234L, "2.00E+1234"},
   };
   for (const auto& f : faelle) EXPECT_EQ(wissenschaftlich3(f.v), f.text) << static_cast<double>(f.v);
@@ -254,7 +261,8 @@ TEST(Zahlformat, NintHalbeZurGeradenZahl) {
 // decimal separator as a comma. The labels keep the point.
 TEST(Zahlformat, PunktAuchUnterDeutschemLocale) {
   const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE") == nullptr) {
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "de_DE") == nullptr) {
     GTEST_SKIP() << "no German locale installed";
   }
   const std::string f = fest(7.8125L, 6, 3);
