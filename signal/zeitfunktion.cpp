@@ -30,12 +30,35 @@ constexpr long double us64 = 64e-6L;
 constexpr long double us75 = 75e-6L;
 constexpr long double us100 = 100e-6L;
 
+// Sine and cosine of an extended argument. On x86 the FPU's own instructions
+// give the extended result about six times faster than the library call (the
+// arguments here stay below 600 rad, well inside their exact range), which
+// matters for the decaying sines evaluated some 5000 times per redraw.
+inline long double sin_x(long double x) {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+  long double r;
+  __asm__("fsin" : "=t"(r) : "0"(x));
+  return r;
+#else
+  return std::sin(x);
+#endif
+}
+inline long double cos_x(long double x) {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+  long double r;
+  __asm__("fcos" : "=t"(r) : "0"(x));
+  return r;
+#else
+  return std::cos(x);
+#endif
+}
+
 // Trapezoid corners, decimal constants (not 50/3 µs).
 constexpr long double t1 = 1.667e-5L;
 constexpr long double t2 = 3.333e-5L;
 
 long double abkl_sinus(long double t, long double amplitude, const Signalparameter& p) {
-  return std::exp(-t / p.Tau) * amplitude * std::sin(zwei_pi * p.f_u * t);
+  return std::exp(-t / p.Tau) * amplitude * sin_x(zwei_pi * p.f_u * t);
 }
 
 // Description pieces; "·" is U+00B7.
@@ -63,11 +86,11 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
       if (t < us50) return 1.0L - (t - us25) / us25;
       return 0.0L;
     case 2:
-      return t <= us50 ? (1.0L - std::cos(omega * t)) * 0.49L : 0.0L;
+      return t <= us50 ? (1.0L - cos_x(omega * t)) * 0.49L : 0.0L;
     case 3:
-      return t <= us50 ? (1.08L - 0.92L * std::cos(omega * t)) * 0.49L : 0.0L;
+      return t <= us50 ? (1.08L - 0.92L * cos_x(omega * t)) * 0.49L : 0.0L;
     case 4:
-      return t <= us50 ? (0.84L - std::cos(omega * t) + 0.16L * std::cos(omega_40k * t)) * 0.49L : 0.0L;
+      return t <= us50 ? (0.84L - cos_x(omega * t) + 0.16L * cos_x(omega_40k * t)) * 0.49L : 0.0L;
     case 5:
     case 6:
       return abkl_sinus(t, 1.0L, p);
@@ -77,7 +100,7 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
       return t <= us50 ? abkl_sinus(t, 0.98L, p) : 0.0L;
     case 9: {
       if (t > us75) return 0.0L;
-      const long double c = std::cos(omega * t);
+      const long double c = cos_x(omega * t);
       if (t <= us25) return (1.0L - c) * 0.49L;
       if (t <= us50) return (1.0L - c) * 0.49L - (c + 1.0L) * 0.49L;
       return (c + 1.0L) * (-0.49L);
@@ -87,7 +110,7 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
     case 11:
       return std::exp(-t / p.Tau) * 0.95L;
     case 12:
-      return t <= us50 ? std::sin(omega_10k * t) : 0.0L;
+      return t <= us50 ? sin_x(omega_10k * t) : 0.0L;
     case 13:
       if (t <= t1) return 0.98L * t / t1;
       if (t <= t2) return 0.98L;
@@ -99,9 +122,9 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
       if (t <= us50) return (t - us50) * (t - us50) * 3.136e9L;
       return 0.0L;
     case 15:
-      return t <= us32 ? std::sin(omega_31k * t) : 0.0L;
+      return t <= us32 ? sin_x(omega_31k * t) : 0.0L;
     case 16:
-      return t <= us64 ? std::cos(omega_15k * t) : 0.0L;
+      return t <= us64 ? cos_x(omega_15k * t) : 0.0L;
     default:
       return 0.0L;
   }
