@@ -1,5 +1,6 @@
 #include "app/dialoge.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace wb {
@@ -19,7 +20,14 @@ DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QStri
     case DlgArt::Fehler: box.setIcon(QMessageBox::Critical); break;
   }
   box.setWindowTitle(QStringLiteral("WELLENBILD"));
+  // The texts are plain (">>name<<" is no markup) and break at their carriage
+  // returns only: the box grows to the longest line instead of wrapping it.
+  box.setTextFormat(Qt::PlainText);
   box.setText(zeilen(text));
+  if (auto* l = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    l->setWordWrap(false);
+    l->setMinimumWidth(l->sizeHint().width());
+  }
   QMessageBox::StandardButtons b;
   if (knoepfe & Ja) b |= QMessageBox::Yes;
   if (knoepfe & Nein) b |= QMessageBox::No;

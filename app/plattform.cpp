@@ -10,8 +10,10 @@ Bildschirm primaerer_bildschirm() {
   Bildschirm b;
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return b;
-  // Qt folds the desktop's dpi into a device-pixel ratio: the real figures are
-  // the logical ones times that ratio.
+  // Qt splits the desktop's dpi between the logical dpi and a device-pixel
+  // ratio, by the rounding policy (Xft.dpi 120: 96 x 1.25 unrounded, 120 x 1
+  // with RoundPreferFloor); the real figures are the logical ones times that
+  // ratio either way.
   const qreal r = s->devicePixelRatio();
   b.breite = static_cast<int>(std::lround(s->geometry().width() * r));
   b.hoehe = static_cast<int>(std::lround(s->geometry().height() * r));

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <cerrno>
 #include <clocale>
+#include <cstring>
+#include <new>
 
 #include "app/plattform.h"
 
@@ -84,9 +87,10 @@ QString Banner() {
   return QStringLiteral("WELLENBILD          Version " WB_VERSION "          16.12.2026");
 }
 
-TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent)
+TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_ptr<Bildschirmgreifer> greifer)
     : QWidget(parent),
       dialoge_(dialoge ? std::move(dialoge) : std::make_shared<QtDialoge>()),
+      greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()),
       canvas_(CLIENT_BREITE, CLIENT_HOEHE) {
   setObjectName(QStringLiteral("Form1"));
   // Design font of the controls: a compact sans serif, 11 pixels high.
@@ -299,13 +303,55 @@ void TForm1::gruppenfarben_setzen(QGroupBox* g) {
   for (QObject* o : g->children()) {
     if (auto* r = qobject_cast<QRadioButton*>(o)) {
       r->setPalette(p);
+      // A button fills with the button colour; these show the group's background.
+      r->setBackgroundRole(QPalette::Window);
       r->setAutoFillBackground(true);
     }
   }
 }
 
 void TForm1::Bbitmap() {
-  // Screen capture is not built yet.
+  if (dialoge_->zeigen(this, DlgArt::Bestaetigung, Ja | Nein, BMP_Frage()) == Nein) return;
+  const int nummer = BMP_freie_Nummer();
+  if (nummer == 0) {
+    dialoge_->zeigen(this, DlgArt::Warnung, OK, BMP_keine_Nummer());
+    return;
+  }
+  const std::string name = BMP_Dateiname(nummer);
+  const QString qname = QString::fromStdString(name);
+  // The system's own text for an error, after the file name.
+  const auto systemfehler = [&](int e) {
+    return qname + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
+  };
+  QString fehler;
+  {
+    const Sanduhr warten;
+    // The question must be off the screen and the window painted again where
+    // it lay before the copy: the display server first handles the unmapping
+    // (round trip), then the window paints, then the server has the pixels.
+    QGuiApplication::sync();
+    repaint();
+    QGuiApplication::sync();
+    try {
+      const Bildschirmbild b = greifer_->greifen();
+      if (b.bild.isNull()) {
+        fehler =
+            QStringLiteral("%1: Die Bildschirm- Anzeige kann auf der Plattform \"%2\" nicht gelesen werden.")
+                .arg(qname, QGuiApplication::platformName());
+      } else {
+        const std::vector<unsigned char> daten = BMP_Datei(b.bild, BMP_Bits(b.tiefe));
+        const int e = daten.empty() ? EFBIG : BMP_schreiben(name, daten);
+        if (e != 0) fehler = systemfehler(e);
+      }
+    } catch (const std::bad_alloc&) {
+      fehler = systemfehler(ENOMEM);
+    }
+  }
+  if (!fehler.isEmpty()) {
+    dialoge_->zeigen(this, DlgArt::Fehler, OK, fehler);
+    return;
+  }
+  dialoge_->zeigen(this, DlgArt::Bestaetigung, OK, BMP_gespeichert(qname));
 }
 
 void TForm1::fensterfarbe_setzen(Farbe f) {

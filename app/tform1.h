@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/bildschirmfoto.h"
 #include "app/dialoge.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
@@ -29,8 +30,10 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // `dialoge` answers the message boxes (the toolkit's own when null).
-  explicit TForm1(std::shared_ptr<Dialoge> dialoge = nullptr, QWidget* parent = nullptr);
+  // `dialoge` answers the message boxes (the toolkit's own when null);
+  // `greifer` grabs the screen for "Bild --> BMP" (the real screen when null).
+  explicit TForm1(std::shared_ptr<Dialoge> dialoge = nullptr, QWidget* parent = nullptr,
+                  std::shared_ptr<Bildschirmgreifer> greifer = nullptr);
   ~TForm1() override;
 
   // The controls, in declaration order.
@@ -99,6 +102,7 @@ class TForm1 : public QWidget {
                          const QString& b, QButtonGroup*& gruppe);
 
   std::shared_ptr<Dialoge> dialoge_;
+  std::shared_ptr<Bildschirmgreifer> greifer_;
   Einstellungen s_;
   Farbe fenster_ = WEISS;
   RasterCanvas canvas_;

@@ -84,28 +84,23 @@ std::string xml_text(std::string_view t) {
     if (b0 < 0x80) {
       c = b0;
     } else {
-      const int folge = b0 >= 0xF0 && b0 <= 0xF4 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : 0;
-      if (folge > 0 && i + folge < t.size() + 0 + (i + folge <= t.size() - 1 ? 0 : 0) &&
-          i + static_cast<std::size_t>(folge) < t.size() + 1) {
-        char32_t v = b0 & (0x3F >> folge);
-        bool gut = i + static_cast<std::size_t>(folge) < t.size() + 1 && i + folge <= t.size() - 1 + 1;
-        for (int k = 1; gut && k <= folge; ++k) {
-          if (i + k >= t.size()) {
-            gut = false;
-            break;
-          }
-          const auto b = static_cast<unsigned char>(t[i + k]);
-          if ((b & 0xC0) != 0x80) {
-            gut = false;
-            break;
-          }
-          v = (v << 6) | (b & 0x3F);
-        }
-        const char32_t kleinste[4] = {0, 0x80, 0x800, 0x10000};
-        if (gut && v >= kleinste[folge] && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF)) {
-          c = v;
-          laenge = static_cast<std::size_t>(folge) + 1;
-        }
+      // Lead byte: how many continuation bytes follow, and the smallest value
+      // that needs this many (shorter forms are malformed).
+      const int folge = b0 >= 0xC2 && b0 <= 0xDF   ? 1
+                        : b0 >= 0xE0 && b0 <= 0xEF ? 2
+                        : b0 >= 0xF0 && b0 <= 0xF4 ? 3
+                                                   : 0;
+      const char32_t kleinste[4] = {0, 0x80, 0x800, 0x10000};
+      char32_t v = b0 & (0x3F >> folge);
+      bool gut = folge > 0 && t.size() - i > static_cast<std::size_t>(folge);
+      for (int k = 1; gut && k <= folge; ++k) {
+        const auto b = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+        gut = (b & 0xC0) == 0x80;
+        v = (v << 6) | (b & 0x3F);
+      }
+      if (gut && v >= kleinste[folge] && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF)) {
+        c = v;
+        laenge = static_cast<std::size_t>(folge) + 1;
       }
     }
     i += laenge;
@@ -151,7 +146,8 @@ std::pair<int, int> intervall(int a, int b) { return b > a ? std::pair{a, b - 1}
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass) : breite_(width), hoehe_(height), mass_(mass) {}
+SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass)
+    : breite_(width), hoehe_(height), mass_(mass) {}
 
 int SvgCanvas::stiftbreite() const { return std::max(pen.width, 1); }
 
@@ -219,7 +215,8 @@ void SvgCanvas::LineTo(int x, int y) {
   if (lauf_) lauf_beenden();
   const std::size_t n = kette_.size();
   const bool weiter = n >= 2 && [&] {
-    const long long ux = static_cast<long long>(a.x) - kette_[n - 2].x, uy = static_cast<long long>(a.y) - kette_[n - 2].y;
+    const long long ux = static_cast<long long>(a.x) - kette_[n - 2].x,
+                    uy = static_cast<long long>(a.y) - kette_[n - 2].y;
     const long long vx = static_cast<long long>(b.x) - a.x, vy = static_cast<long long>(b.y) - a.y;
     return ux * vy == uy * vx && ux * vx + uy * vy > 0;
   }();
@@ -270,10 +267,18 @@ void SvgCanvas::kette_beenden() {
   d_ += 'M';
   punkt(d_, erste.ax, erste.ay);
   d_ += 'L';
-  // Inner corners at the centre of the pen's square, so that a join between
-  // an x-major and a y-major stroke has the raster's square corner.
+  // An inner vertex moves across like the strokes that meet there; where an
+  // x-major and a y-major stroke meet, to the centre of the pen's square, so
+  // the corner is the raster's square one.
+  const auto xHaupt = [&](std::size_t i) {
+    return std::abs(static_cast<long long>(v[i + 1].x) - v[i].x) >=
+           std::abs(static_cast<long long>(v[i + 1].y) - v[i].y);
+  };
+  for (std::size_t i = 0; i < k; ++i) schraeg_ = schraeg_ || (v[i].x != v[i + 1].x && v[i].y != v[i + 1].y);
   for (std::size_t i = 1; i < k; ++i) {
-    punkt(d_, v[i].x + 0.5 + q, v[i].y + 0.5 + q);
+    const bool ein = xHaupt(i - 1), aus = xHaupt(i);
+    const double qx = ein && aus ? 0 : q, qy = !ein && !aus ? 0 : q;
+    punkt(d_, v[i].x + 0.5 + qx, v[i].y + 0.5 + qy);
     d_ += ' ';
   }
   punkt(d_, letzte.bx, letzte.by);
@@ -284,9 +289,13 @@ void SvgCanvas::pfad_schliessen() {
   if (pfad_offen_ && !d_.empty()) {
     koerper_ += "<path stroke=\"" + farbe(pfad_pen_.color) + "\"";
     if (std::max(pfad_pen_.width, 1) != 1) attribut(koerper_, "stroke-width", pfad_pen_.width);
+    // Sloped strokes meet in round joins: a miter would be cut off at a sharp
+    // tip, where the raster keeps the tip's pixel.
+    if (schraeg_) koerper_ += " stroke-linejoin=\"round\"";
     koerper_ += " d=\"" + d_ + "\"/>\n";
   }
   pfad_offen_ = false;
+  schraeg_ = false;
   d_.clear();
 }
 

@@ -13,9 +13,13 @@
 //    edge of its first pixel to the near edge of its end pixel (butt caps), so
 //    the end pixel stays out. A pen of width w moves the centre line by
 //    (w-1)/2 towards +y (x-major) or +x (y-major).
-//  - Consecutive LineTos of one solid pen form one polyline; straight
-//    continuations and back-and-forth runs along one row or column are merged
-//    (the file stays small even for pictures of many thousand segments).
+//  - Consecutive LineTos of one solid pen form one polyline, with square
+//    joins where all its strokes run along rows and columns and round ones
+//    where sloped strokes meet. Straight continuations and back-and-forth
+//    runs along one row or column are merged, so the file stays small even
+//    for pictures of many thousand segments. Where the raster, widening every
+//    segment to the same side, leaves a one-pixel notch at the outside of a
+//    2-pixel corner, the vector corner is whole.
 //  - Dotted and dash-dot lines get dash patterns counted in pixels of the
 //    major axis, restarting at every LineTo.
 //  - Text: the font's em size and ascent come from a Schriftmass, so the
@@ -37,8 +41,8 @@ class SvgCanvas : public Canvas {
   class Schriftmass {
    public:
     virtual ~Schriftmass() = default;
-    virtual int pixelgroesse(int zellhoehe) = 0;  // em size in pixels
-    virtual int oberlaenge(int zellhoehe) = 0;    // baseline below the cell top
+    virtual int pixelgroesse(int zellhoehe) = 0;                   // em size in pixels
+    virtual int oberlaenge(int zellhoehe) = 0;                     // baseline below the cell top
     virtual int breite(int zellhoehe, std::string_view utf8) = 0;  // advance width
   };
 
@@ -71,8 +75,8 @@ class SvgCanvas : public Canvas {
     int von, bis;
   };
 
-  void pfad_schliessen();   // writes the open pen run as one element
-  void kette_beenden();     // ends the polyline, into the open pen run
+  void pfad_schliessen();  // writes the open pen run as one element
+  void kette_beenden();    // ends the polyline, into the open pen run
   void lauf_beenden();
   void gestrichelt(Pt a, Pt b);
   int stiftbreite() const;
@@ -87,6 +91,7 @@ class SvgCanvas : public Canvas {
   std::string d_;
   std::vector<Pt> kette_;  // vertices of the polyline being drawn
   std::optional<Lauf> lauf_;
+  bool schraeg_ = false;  // the open pen run has a sloped stroke
 };
 
 }  // namespace wb

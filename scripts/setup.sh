@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xdotool x11-apps x11-xserver-utils imagemagick
-  libxml2-utils librsvg2-bin
+  libxml2-utils librsvg2-bin dpkg-dev
 )
 
 fehlt=()

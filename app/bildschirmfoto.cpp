@@ -1,0 +1,207 @@
+#include "app/bildschirmfoto.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+namespace wb {
+
+std::string BMP_Dateiname(int nummer) {
+  char name[32];
+  std::snprintf(name, sizeof name, "WELLENBILD%02d.BMP", nummer);
+  return name;
+}
+
+int BMP_freie_Nummer() {
+  for (int k = 1; k <= BMP_LETZTE_NUMMER; ++k) {
+    // Non-blocking, so that a FIFO under the name cannot hang the search.
+    const int fd = ::open(BMP_Dateiname(k).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return k;
+    ::close(fd);
+  }
+  return 0;
+}
+
+Bildschirmbild QtBildschirmgreifer::greifen() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {};
+  // Window 0 is the whole screen; the picture comes in device pixels.
+  const QPixmap p = s->grabWindow(0);
+  if (p.isNull()) return {};
+  return {p.toImage(), s->depth()};
+}
+
+int BMP_Bits(int tiefe) { return tiefe > 24 ? 32 : 24; }
+
+namespace {
+
+void le16(unsigned char* p, std::uint32_t v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+void le32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// SIGXFSZ would end the program when the file outgrows the size limit; while
+// writing, the limit shall show as the error EFBIG instead.
+class OhneSigxfsz {
+ public:
+  OhneSigxfsz() {
+    struct sigaction neu {};
+    neu.sa_handler = SIG_IGN;
+    sigemptyset(&neu.sa_mask);
+    ::sigaction(SIGXFSZ, &neu, &alt_);
+  }
+  ~OhneSigxfsz() { ::sigaction(SIGXFSZ, &alt_, nullptr); }
+  OhneSigxfsz(const OhneSigxfsz&) = delete;
+  OhneSigxfsz& operator=(const OhneSigxfsz&) = delete;
+
+ private:
+  struct sigaction alt_ {};
+};
+
+int alles_schreiben(int fd, const std::vector<unsigned char>& daten) {
+  const unsigned char* p = daten.data();
+  std::size_t rest = daten.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(fd, p, rest < (1u << 20) ? rest : (1u << 20));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    rest -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Puts the finished temporary file in place under `name`.
+int einsetzen(const std::string& tmp, const std::string& name) {
+  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  int e = errno;
+  if (e == EINVAL || e == ENOSYS || e == ENOTSUP) {
+    // A file system without no-replace renames: a new hard link never replaces
+    // anything either.
+    if (::link(tmp.c_str(), name.c_str()) == 0) {
+      ::unlink(tmp.c_str());
+      return 0;
+    }
+    e = errno;
+  }
+  if (e != EEXIST) return e;
+  // Something stands under the name. The search found it unreadable; replace
+  // it only when it is a regular file (not a link) that still cannot be read.
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return EEXIST;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return EEXIST;
+  }
+  // rename() replaces the directory entry itself and follows no link.
+  if (::rename(tmp.c_str(), name.c_str()) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<unsigned char> BMP_Datei(const QImage& bild, int bits) {
+  if (bild.isNull() || (bits != 24 && bits != 32)) return {};
+  const std::uint64_t w = static_cast<std::uint64_t>(bild.width());
+  const std::uint64_t h = static_cast<std::uint64_t>(bild.height());
+  const std::uint64_t zeile = (w * static_cast<std::uint64_t>(bits / 8) + 3) / 4 * 4;
+  const std::uint64_t pixel = zeile * h;
+  constexpr std::uint64_t KOPF = 14 + 40;
+  if (KOPF + pixel > 0xFFFFFFFFu || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return {};
+
+  std::vector<unsigned char> d(KOPF + pixel, 0);
+  unsigned char* k = d.data();
+  // BITMAPFILEHEADER
+  k[0] = 'B';
+  k[1] = 'M';
+  le32(k + 2, static_cast<std::uint32_t>(KOPF + pixel));
+  le32(k + 10, static_cast<std::uint32_t>(KOPF));
+  // BITMAPINFOHEADER: positive height, rows bottom-up; BI_RGB
+  le32(k + 14, 40);
+  le32(k + 18, static_cast<std::uint32_t>(w));
+  le32(k + 22, static_cast<std::uint32_t>(h));
+  le16(k + 26, 1);
+  le16(k + 28, static_cast<std::uint32_t>(bits));
+  le32(k + 30, 0);
+  le32(k + 34, static_cast<std::uint32_t>(pixel));
+
+  const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+  const std::size_t bpp = static_cast<std::size_t>(bits / 8);
+  for (std::uint64_t y = 0; y < h; ++y) {
+    const auto* quelle = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(h - 1 - y)));
+    unsigned char* ziel = k + KOPF + y * zeile;
+    for (std::uint64_t x = 0; x < w; ++x, ziel += bpp) {
+      const QRgb p = quelle[x];
+      ziel[0] = static_cast<unsigned char>(qBlue(p));
+      ziel[1] = static_cast<unsigned char>(qGreen(p));
+      ziel[2] = static_cast<unsigned char>(qRed(p));
+      // 32 bits: the fourth byte stays 0, unused in BI_RGB
+    }
+  }
+  return d;
+}
+
+int BMP_schreiben(const std::string& name, const std::vector<unsigned char>& daten) {
+  const OhneSigxfsz ohne_signal;
+  // A fresh hidden name beside the target, created exclusively: O_EXCL fails on
+  // any existing entry, dangling links included.
+  std::random_device zufall;
+  std::string tmp;
+  int fd = -1;
+  for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+    char endung[16];
+    std::snprintf(endung, sizeof endung, ".%08x", static_cast<unsigned>(zufall()));
+    tmp = "." + name + endung;
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+
+  int fehler = alles_schreiben(fd, daten);
+  // A full disk may only show when the data reach it.
+  if (fehler == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fehler = errno;
+  if (::close(fd) != 0 && fehler == 0 && errno != EINTR) fehler = errno;
+  if (fehler == 0) fehler = einsetzen(tmp, name);
+  if (fehler != 0) ::unlink(tmp.c_str());
+  return fehler;
+}
+
+QString BMP_Frage() {
+  return QStringLiteral(
+      "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
+      "              [ Dateigröße ca. 3-5 MB ] \r\r");
+}
+
+QString BMP_keine_Nummer() {
+  return QStringLiteral(
+      "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind "
+      "bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: "
+      "Löschen Sie eine nicht mehr benötigte Datei.");
+}
+
+QString BMP_gespeichert(const QString& name) {
+  return QStringLiteral(
+             "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit WELLENBILD\r\rals Datei  >>") +
+         name + QStringLiteral("<<  abgespeichert.");
+}
+
+Sanduhr::Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+Sanduhr::~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+
+}  // namespace wb

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real program in Xvfb: "Invertieren" with all four rows shown turns the
+# picture and the radio groups light-on-black, and a second click back.
+set -u
+bin=$1; out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+
+xvfb_start 1280x1024 || exit 1
+"$bin" >"$out/app.log" 2>&1 &
+APP_PID=$!
+wait_window WELLENBILD >/dev/null || { echo "FAIL: no window"; exit 1; }
+sleep 0.5
+ox=128; oy=128
+
+# Without a window manager nothing moves the pointer off a button; move, wait, click.
+klick() {
+  xdotool mousemove $((ox + $1)) $((oy + $2))
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
+}
+klick 510 291   # U1 zeichnen
+klick 510 469   # U2 zeichnen
+klick 510 646   # U3 zeichnen
+klick 795 696   # Invertieren
+xdotool mousemove 5 5; sleep 0.3
+screenshot "$out/inversion-schwarz.png"
+
+# scheme: background, frames and grid, curves; radio groups' background
+pruefen() {
+  local img=$1 hg=$2 text=$3 kurve=$4 was=$5
+  expect_pixel "$img" $((ox + 465)) $((oy + 156)) "$hg" "$was: background"
+  expect_pixel "$img" $((ox + 4)) $((oy + 5)) "$text" "$was: frame of row 0"
+  expect_pixel "$img" $((ox + 4)) $((oy + 532)) "$text" "$was: frame of row 3"
+  expect_pixel "$img" $((ox + 100)) $((oy + 12)) "$kurve" "$was: curve of row 0"
+  expect_pixel "$img" $((ox + 254)) $((oy + 32)) "$text" "$was: grid dot"
+  expect_pixel "$img" $((ox + 254)) $((oy + 33)) "$hg" "$was: grid gap"
+  expect_pixel "$img" $((ox + 1000)) $((oy + 653)) "$text" "$was: frequency axis of row 3"
+  expect_pixel "$img" $((ox + 560)) $((oy + 682)) "$hg" "$was: inside RGlinear"
+  expect_pixel "$img" $((ox + 740)) $((oy + 682)) "$hg" "$was: inside RGf"
+  # behind the items' labels, not only around them
+  expect_pixel "$img" $((ox + 493)) $((oy + 686)) "$hg" "$was: behind \"linear\""
+  expect_pixel "$img" $((ox + 654)) $((oy + 686)) "$hg" "$was: behind \"variabel\""
+}
+pruefen "$out/inversion-schwarz.png" 000000 FFFFFF FFFF00 "black scheme"
+# The buttons keep their own colour.
+expect_pixel "$out/inversion-schwarz.png" $((ox + 760)) $((oy + 690)) EFEFEF "black scheme: Invertieren keeps its colour"
+
+klick 795 696   # Invertieren again
+xdotool mousemove 5 5; sleep 0.3
+screenshot "$out/inversion-weiss.png"
+pruefen "$out/inversion-weiss.png" FFFFFF 000000 FF0000 "white scheme"
+
+if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+echo "e2e inversion: all checks passed"

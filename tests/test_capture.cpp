@@ -1,0 +1,538 @@
+// "Bild --> BMP" on the offscreen platform: the dialogs answered by the test,
+// the screen replaced by a picture of the test's, every file in a fresh working
+// directory. Also the display check as the window's creation runs it.
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/bildschirmfoto.h"
+#include "app/plattform.h"
+#include "app/tform1.h"
+#include "fenster_umgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wb_test::Antworter;
+using wb_test::cursorform;
+
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::AppUmgebung);
+
+// The texts as the user must read them (\r is the line break).
+const QString FRAGE = QString::fromUtf8(
+    "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
+    "              [ Dateigröße ca. 3-5 MB ] \r\r");
+const QString KEINE_NUMMER = QString::fromUtf8(
+    "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind bereits "
+    "belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: Löschen Sie "
+    "eine "
+    "nicht mehr benötigte Datei.");
+QString gespeichert(const char* name) {
+  return QString::fromUtf8(
+             "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit WELLENBILD\r\rals Datei  >>") +
+         QString::fromLatin1(name) + QString::fromUtf8("<<  abgespeichert.");
+}
+QString systemfehler(const char* name, int e) {
+  return QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
+}
+
+// A picture whose every pixel differs from its neighbours.
+QImage testbild(int w = 64, int h = 48) {
+  QImage b(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.setPixel(x, y, qRgb(x * 4 % 256, y * 5 % 256, (x * 7 + y * 11) % 256));
+  return b;
+}
+
+// Stands in for the screen; remembers the cursor at the moment of the grab.
+struct FalscherGreifer : wb::Bildschirmgreifer {
+  QImage bild = testbild();
+  int tiefe = 24;
+  int aufrufe = 0;
+  int cursor = -2;
+  std::function<void()> dabei;
+  wb::Bildschirmbild greifen() override {
+    ++aufrufe;
+    cursor = cursorform();
+    if (dabei) dabei();
+    return {bild, tiefe};
+  }
+};
+
+// A fresh directory as the working directory, and back again at the end.
+class Arbeitsverzeichnis {
+ public:
+  Arbeitsverzeichnis() {
+    alt_ = fs::current_path();
+    std::string muster = (fs::temp_directory_path() / "wb_capture_XXXXXX").string();
+    if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
+    pfad_ = muster;
+    fs::current_path(pfad_);
+  }
+  ~Arbeitsverzeichnis() {
+    std::error_code f;
+    fs::current_path(alt_, f);
+    fs::permissions(pfad_, fs::perms::owner_all, f);
+    fs::remove_all(pfad_, f);
+  }
+  const fs::path& pfad() const { return pfad_; }
+  // Every name in the directory, hidden ones included.
+  std::set<std::string> namen() const {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(pfad_)) n.insert(e.path().filename().string());
+    return n;
+  }
+  void leeren() const {
+    for (const auto& e : fs::directory_iterator(pfad_)) fs::remove_all(e.path());
+  }
+
+ private:
+  fs::path alt_, pfad_;
+};
+
+void schreiben(const std::string& name, const std::string& inhalt) { std::ofstream(name) << inhalt; }
+std::string lesen(const std::string& name) {
+  std::ifstream d(name);
+  std::stringstream s;
+  s << d.rdbuf();
+  return s.str();
+}
+std::string nummer(int k) { return wb::BMP_Dateiname(k); }
+
+// Lowers the rights by which root writes into a write-protected directory or
+// reads an unreadable file, for this thread, while it lives. For another user
+// it changes nothing.
+class OhneSonderrechte {
+ public:
+  OhneSonderrechte() {
+    kopf_.version = _LINUX_CAPABILITY_VERSION_3;
+    kopf_.pid = 0;
+    if (syscall(SYS_capget, &kopf_, alt_) != 0) return;
+    __user_cap_data_struct neu[2] = {alt_[0], alt_[1]};
+    neu[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ok_ = syscall(SYS_capset, &kopf_, neu) == 0;
+  }
+  ~OhneSonderrechte() {
+    if (ok_) syscall(SYS_capset, &kopf_, alt_);
+  }
+  // False when root keeps rights that the test relies on losing.
+  bool wirksam() const { return ok_ || ::geteuid() != 0; }
+
+ private:
+  __user_cap_header_struct kopf_{};
+  __user_cap_data_struct alt_[2]{};
+  bool ok_ = false;
+};
+
+class Capture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlg = std::make_shared<Antworter>();
+    greifer = std::make_shared<FalscherGreifer>();
+    f = std::make_unique<wb::TForm1>(dlg, nullptr, greifer);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QApplication::processEvents();
+    neu();
+  }
+  // Forgets what earlier clicks asked and grabbed.
+  void neu() {
+    dlg->fragen.clear();
+    dlg->antworten = {wb::Ja, wb::OK};
+    greifer->aufrufe = 0;
+    greifer->cursor = -2;
+  }
+  void klicken() { QTest::mouseClick(f->Bbmp, Qt::LeftButton); }
+
+  // The question, the grab under the wait cursor, the file and the success
+  // report, and the cursor back to normal.
+  void erwarte_gespeichert(const char* name) {
+    ASSERT_EQ(dlg->fragen.size(), 2u);
+    EXPECT_EQ(dlg->fragen[0].art, wb::DlgArt::Bestaetigung);
+    EXPECT_EQ(dlg->fragen[0].knoepfe, wb::Ja | wb::Nein);
+    EXPECT_EQ(dlg->fragen[0].text, FRAGE);
+    EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Bestaetigung);
+    EXPECT_EQ(dlg->fragen[1].knoepfe, wb::OK);
+    EXPECT_EQ(dlg->fragen[1].text, gespeichert(name));
+    EXPECT_EQ(dlg->fragen[1].cursor, -1) << "wait cursor still set at the report";
+    EXPECT_EQ(greifer->aufrufe, 1);
+    EXPECT_EQ(greifer->cursor, static_cast<int>(Qt::WaitCursor));
+    EXPECT_EQ(cursorform(), -1);
+    struct stat st {};
+    ASSERT_EQ(::lstat(name, &st), 0) << name;
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    const QImage b(QString::fromLatin1(name), "BMP");
+    ASSERT_FALSE(b.isNull()) << name << " is no BMP";
+    EXPECT_EQ(b.convertToFormat(QImage::Format_RGB32), greifer->bild);
+  }
+  // The question, then the error box with the system's text; no success.
+  void erwarte_fehler(const QString& text) {
+    ASSERT_EQ(dlg->fragen.size(), 2u);
+    EXPECT_EQ(dlg->fragen[0].text, FRAGE);
+    EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Fehler);
+    EXPECT_EQ(dlg->fragen[1].knoepfe, wb::OK);
+    EXPECT_EQ(dlg->fragen[1].text, text);
+    EXPECT_EQ(dlg->fragen[1].cursor, -1);
+    EXPECT_EQ(cursorform(), -1);
+  }
+
+  Arbeitsverzeichnis dir;  // before the window: the window goes first
+  std::shared_ptr<Antworter> dlg;
+  std::shared_ptr<FalscherGreifer> greifer;
+  std::unique_ptr<wb::TForm1> f;
+};
+
+TEST(BMP_Dateiname, TwoDigitsWithALeadingZeroBelowTen) {
+  EXPECT_EQ(wb::BMP_Dateiname(1), "WELLENBILD01.BMP");
+  EXPECT_EQ(wb::BMP_Dateiname(9), "WELLENBILD09.BMP");
+  EXPECT_EQ(wb::BMP_Dateiname(10), "WELLENBILD10.BMP");
+  EXPECT_EQ(wb::BMP_Dateiname(99), "WELLENBILD99.BMP");
+}
+
+TEST(BMP_Datei, HeadersAndBottomUpRowsPaddedToFourBytes) {
+  // 3 x 2: a 24-bit row is 9 bytes and padded to 12, a 32-bit row is 12.
+  QImage b(3, 2, QImage::Format_RGB32);
+  const QRgb oben[3] = {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)};
+  const QRgb unten[3] = {qRgb(10, 11, 12), qRgb(13, 14, 15), qRgb(16, 17, 18)};
+  for (int x = 0; x < 3; ++x) {
+    b.setPixel(x, 0, oben[x]);
+    b.setPixel(x, 1, unten[x]);
+  }
+  struct Fall {
+    int bits;
+    std::vector<unsigned char> pixel;  // bottom row first, B G R (0)
+  };
+  const Fall faelle[] = {
+      {24, {12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0}},
+      {32, {12, 11, 10, 0, 15, 14, 13, 0, 18, 17, 16, 0, 3, 2, 1, 0, 6, 5, 4, 0, 9, 8, 7, 0}},
+  };
+  const auto u32 = [](const std::vector<unsigned char>& d, std::size_t i) {
+    return d[i] | d[i + 1] << 8 | d[i + 2] << 16 | static_cast<std::uint32_t>(d[i + 3]) << 24;
+  };
+  const auto u16 = [](const std::vector<unsigned char>& d, std::size_t i) { return d[i] | d[i + 1] << 8; };
+  for (const Fall& c : faelle) {
+    const std::vector<unsigned char> d = wb::BMP_Datei(b, c.bits);
+    ASSERT_EQ(d.size(), 54 + c.pixel.size()) << c.bits;
+    EXPECT_EQ(d[0], 'B');
+    EXPECT_EQ(d[1], 'M');
+    EXPECT_EQ(u32(d, 2), d.size());  // file size
+    EXPECT_EQ(u32(d, 6), 0u);        // reserved
+    EXPECT_EQ(u32(d, 10), 54u);      // offset of the pixels
+    EXPECT_EQ(u32(d, 14), 40u);      // BITMAPINFOHEADER
+    EXPECT_EQ(u32(d, 18), 3u);       // width
+    EXPECT_EQ(u32(d, 22), 2u);       // height, positive: bottom-up
+    EXPECT_EQ(u16(d, 26), 1);        // planes
+    EXPECT_EQ(u16(d, 28), c.bits);   // bits per pixel
+    EXPECT_EQ(u32(d, 30), 0u);       // BI_RGB, uncompressed
+    EXPECT_EQ(u32(d, 34), c.pixel.size());
+    EXPECT_EQ(std::vector<unsigned char>(d.begin() + 54, d.end()), c.pixel) << c.bits;
+  }
+  EXPECT_TRUE(wb::BMP_Datei(QImage(), 24).empty());
+}
+
+TEST(BMP_Datei, AnotherReaderGetsThePictureBackInBothDepths) {
+  const QImage b = testbild(37, 5);  // odd width: padded rows
+  for (int bits : {24, 32}) {
+    const std::vector<unsigned char> d = wb::BMP_Datei(b, bits);
+    const QImage zurueck = QImage::fromData(d.data(), static_cast<int>(d.size()), "BMP");
+    ASSERT_FALSE(zurueck.isNull()) << bits;
+    EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), b) << bits;
+  }
+  // The file takes the screen's depth: 32 bits for a deeper screen, else 24.
+  EXPECT_EQ(wb::BMP_Bits(24), 24);
+  EXPECT_EQ(wb::BMP_Bits(16), 24);
+  EXPECT_EQ(wb::BMP_Bits(32), 32);
+}
+
+TEST_F(Capture, TakesTheLowestFreeNumber) {
+  struct Fall {
+    const char* was;
+    std::function<void()> vorher;
+    const char* erwartet;
+  };
+  const auto dateien = [](std::initializer_list<int> k) {
+    for (int i : k) schreiben(nummer(i), "alt");
+  };
+  const Fall faelle[] = {
+      {"no file yet", [] {}, "WELLENBILD01.BMP"},
+      {"01 and 03",
+       [&] {
+         dateien({1, 3});
+       },
+       "WELLENBILD02.BMP"},
+      {"01 to 09",
+       [&] {
+         dateien({1, 2, 3, 4, 5, 6, 7, 8, 9});
+       },
+       "WELLENBILD10.BMP"},
+      {"01 a link to a readable file",
+       [] {
+         schreiben("anderswo", "alt");
+         ASSERT_EQ(::symlink("anderswo", "WELLENBILD01.BMP"), 0);
+       },
+       "WELLENBILD02.BMP"},
+      // Opened without blocking: a FIFO cannot hang the search.
+      {"01 a FIFO", [] { ASSERT_EQ(::mkfifo("WELLENBILD01.BMP", 0644), 0); }, "WELLENBILD02.BMP"},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    dir.leeren();
+    neu();
+    c.vorher();
+    const std::set<std::string> vorher = dir.namen();
+    klicken();
+    erwarte_gespeichert(c.erwartet);
+    std::set<std::string> nachher = vorher;
+    nachher.insert(c.erwartet);
+    EXPECT_EQ(dir.namen(), nachher) << "exactly one new name, no temporary left";
+    for (const std::string& n : vorher)
+      if (fs::is_regular_file(fs::symlink_status(n))) EXPECT_EQ(lesen(n), "alt") << n;
+  }
+}
+
+TEST_F(Capture, AllNinetyNineTakenWarnsWritesNothingAndADeletedNumberIsFreeAgain) {
+  for (int k = 1; k <= 99; ++k) schreiben(nummer(k), "alt");
+  const std::set<std::string> vorher = dir.namen();
+  klicken();
+  ASSERT_EQ(dlg->fragen.size(), 2u);
+  EXPECT_EQ(dlg->fragen[0].text, FRAGE);
+  EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Warnung);
+  EXPECT_EQ(dlg->fragen[1].knoepfe, wb::OK);
+  EXPECT_EQ(dlg->fragen[1].text, KEINE_NUMMER);
+  EXPECT_EQ(dlg->fragen[1].cursor, -1);
+  EXPECT_EQ(greifer->aufrufe, 0) << "the screen is not copied";
+  EXPECT_EQ(dir.namen(), vorher);
+  for (int k = 1; k <= 99; ++k) EXPECT_EQ(lesen(nummer(k)), "alt");
+
+  // The search keeps no file open: one can go, and the next click uses it.
+  ASSERT_EQ(::unlink("WELLENBILD57.BMP"), 0);
+  neu();
+  klicken();
+  erwarte_gespeichert("WELLENBILD57.BMP");
+  for (int k = 1; k <= 99; ++k)
+    if (k != 57) EXPECT_EQ(lesen(nummer(k)), "alt");
+}
+
+TEST_F(Capture, NoMeansNothingAtAll) {
+  dlg->antworten = {wb::Nein};
+  const long redraws = f->redraws();
+  klicken();
+  ASSERT_EQ(dlg->fragen.size(), 1u);
+  EXPECT_EQ(dlg->fragen[0].art, wb::DlgArt::Bestaetigung);
+  EXPECT_EQ(dlg->fragen[0].knoepfe, wb::Ja | wb::Nein);
+  EXPECT_EQ(dlg->fragen[0].text, FRAGE);
+  EXPECT_EQ(greifer->aufrufe, 0);
+  EXPECT_EQ(cursorform(), -1);
+  EXPECT_TRUE(dir.namen().empty());
+  EXPECT_EQ(f->redraws(), redraws);
+}
+
+TEST_F(Capture, ACopyNeverRedrawsNorChangesASetting) {
+  emit f->CBn->activated(3);
+  const wb::Einstellungen vorher = f->einstellungen();
+  const long redraws = f->redraws();
+  klicken();
+  erwarte_gespeichert("WELLENBILD01.BMP");
+  EXPECT_EQ(f->einstellungen(), vorher);
+  EXPECT_EQ(f->redraws(), redraws);
+}
+
+TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
+  struct Fall {
+    const char* was;
+    std::function<void()> vorher;   // set up the fault
+    std::function<void()> nachher;  // undo it
+    int fehler;
+  };
+  std::unique_ptr<OhneSonderrechte> ohne;
+  rlimit grenze{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &grenze), 0);
+  const Fall faelle[] = {
+      // No SIGXFSZ handler here: the program itself must turn the limit into
+      // an error instead of ending.
+      {"file size limit",
+       [&] {
+         rlimit klein = grenze;
+         klein.rlim_cur = 1000;  // the picture needs 9270 bytes
+         ::setrlimit(RLIMIT_FSIZE, &klein);
+       },
+       [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); }, EFBIG},
+      // Last, as root may have to skip it.
+      {"write-protected directory",
+       [&] {
+         ohne = std::make_unique<OhneSonderrechte>();
+         ::chmod(".", 0555);
+       },
+       [&] {
+         ::chmod(".", 0755);
+         ohne.reset();
+       },
+       EACCES},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    dir.leeren();
+    neu();
+    c.vorher();
+    if (ohne && !ohne->wirksam()) {
+      c.nachher();
+      GTEST_SKIP() << "root keeps the right to write into a write-protected directory here";
+    }
+    klicken();
+    c.nachher();
+    erwarte_fehler(systemfehler("WELLENBILD01.BMP", c.fehler));
+    EXPECT_EQ(greifer->aufrufe, 1);
+    EXPECT_EQ(greifer->cursor, static_cast<int>(Qt::WaitCursor));
+    EXPECT_TRUE(dir.namen().empty()) << "a partial file or a temporary was left";
+  }
+  struct sigaction jetzt {};
+  ::sigaction(SIGXFSZ, nullptr, &jetzt);
+  EXPECT_EQ(jetzt.sa_handler, SIG_DFL) << "the signal's handling is given back";
+}
+
+TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
+  const fs::path ziel = dir.pfad() / "ziel.bmp";
+  ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0);
+  klicken();
+  erwarte_fehler(systemfehler("WELLENBILD01.BMP", EEXIST));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(ziel))) << "the link's target was created";
+  EXPECT_TRUE(fs::is_symlink("WELLENBILD01.BMP"));
+  EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
+}
+
+TEST_F(Capture, AFileThatAppearsAfterTheSearchIsNotReplaced) {
+  greifer->dabei = [] { schreiben("WELLENBILD01.BMP", "fremd"); };
+  klicken();
+  erwarte_fehler(systemfehler("WELLENBILD01.BMP", EEXIST));
+  EXPECT_EQ(lesen("WELLENBILD01.BMP"), "fremd");
+  EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
+}
+
+TEST_F(Capture, AnUnreadableRegularFileCountsAsFreeAndIsReplaced) {
+  schreiben("WELLENBILD01.BMP", "alt");
+  ASSERT_EQ(::chmod("WELLENBILD01.BMP", 0), 0);
+  {
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam()) GTEST_SKIP() << "root keeps the right to read an unreadable file here";
+    klicken();
+  }
+  erwarte_gespeichert("WELLENBILD01.BMP");
+  EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
+}
+
+TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
+  greifer->bild = QImage();
+  klicken();
+  ASSERT_EQ(dlg->fragen.size(), 2u);
+  EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Fehler);
+  EXPECT_TRUE(dlg->fragen[1].text.startsWith(QStringLiteral("WELLENBILD01.BMP: ")));
+  EXPECT_EQ(cursorform(), -1);
+  EXPECT_TRUE(dir.namen().empty());
+}
+
+// Qt's offscreen platform composes its windows on a virtual screen of 800 x 800
+// pixels: the toolkit's own grab stores that screen whole, with the picture
+// where the window stands.
+TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
+  Arbeitsverzeichnis dir;
+  auto dlg = std::make_shared<Antworter>();
+  wb::TForm1 f(dlg);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QApplication::processEvents();
+  dlg->fragen.clear();
+  dlg->antworten = {wb::Ja, wb::OK};
+  QTest::mouseClick(f.Bbmp, Qt::LeftButton);
+  ASSERT_EQ(dlg->fragen.size(), 2u);
+  ASSERT_EQ(dlg->fragen[1].text, gespeichert("WELLENBILD01.BMP"));
+  const QImage b = QImage(QStringLiteral("WELLENBILD01.BMP"), "BMP").convertToFormat(QImage::Format_RGB32);
+  const wb::Bildschirm s = wb::primaerer_bildschirm();
+  ASSERT_EQ(b.size(), QSize(s.breite, s.hoehe));
+  // Row 0 of the picture, above the step button, wherever it lies on the screen.
+  const QPoint o = f.mapToGlobal(QPoint(0, 0));
+  long verglichen = 0, anders = 0;
+  for (int y = 0; y < 270; ++y)
+    for (int x = 0; x < wb::CLIENT_BREITE; ++x) {
+      const QPoint p = o + QPoint(x, y);
+      if (!b.rect().contains(p)) continue;
+      ++verglichen;
+      if ((b.pixel(p) & 0xFFFFFFu) != f.canvas().pixel(x, y)) ++anders;
+    }
+  EXPECT_GT(verglichen, 100000);
+  EXPECT_EQ(anders, 0);
+}
+
+// The offscreen screen measures 800 x 800 at 96 dpi: the creation shows text A,
+// as information with OK, while the window is not yet visible.
+TEST(Anzeigepruefung, TheCreationShowsTheMessageBeforeTheWindow) {
+  const wb::Bildschirm b = wb::primaerer_bildschirm();
+  ASSERT_EQ(b.breite, 800);
+  ASSERT_EQ(b.hoehe, 800);
+  ASSERT_EQ(b.dpi_x, 96);
+  auto dlg = std::make_shared<Antworter>();
+  bool sichtbar = false;
+  dlg->beim_zeigen = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("Form1") && w->isVisible()) sichtbar = true;
+  };
+  wb::TForm1 f(dlg);
+  ASSERT_EQ(dlg->fragen.size(), 1u);
+  EXPECT_EQ(dlg->fragen[0].art, wb::DlgArt::Information);
+  EXPECT_EQ(dlg->fragen[0].knoepfe, wb::OK);
+  EXPECT_EQ(
+      dlg->fragen[0].text,
+      QString::fromUtf8("Für einen optimalen Betrieb des Programms  WELLENBILD\rist die folgende Eistellung "
+                        "für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel "
+                        "\r\rEinstellung unter   Systemsteuerung / Anzeige / Einstellungen"));
+  EXPECT_FALSE(sichtbar);
+  EXPECT_TRUE(f.Bu1->isVisibleTo(&f));
+  EXPECT_FALSE(f.Bu2->isVisibleTo(&f));
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(dlg->fragen.size(), 1u) << "the check runs once, not at activation";
+}
+
+// The toolkit's message box breaks a long line by itself; ours break at the
+// carriage returns only.
+TEST(QtDialoge, BreaksLinesAtCarriageReturnsOnly) {
+  const QString zeile =
+      QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit WELLENBILD");
+  int hoehe = 0, zeilenhoehe = 0;
+  QString gezeigt;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(l, nullptr);
+    hoehe = l->height();
+    zeilenhoehe = l->fontMetrics().lineSpacing();
+    gezeigt = l->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  wb::QtDialoge d;
+  EXPECT_EQ(d.zeigen(nullptr, wb::DlgArt::Bestaetigung, wb::OK, zeile + QStringLiteral("\r\r>>X<<")), wb::OK);
+  EXPECT_EQ(gezeigt, zeile + QStringLiteral("\n\n>>X<<"));
+  EXPECT_GT(zeilenhoehe, 0);
+  EXPECT_LT(hoehe, 4 * zeilenhoehe) << "a line was wrapped";
+}
+
+}  // namespace

@@ -1,0 +1,520 @@
+// wellenbild-export, run as a user runs it: its PNG and BMP are the window's
+// canvas for the same settings, its SVG is well-formed and renders to the
+// same picture, and bad arguments write nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/exportwahl.h"
+#include "app/tform1.h"
+#include "canvas/raster_canvas.h"
+#include "plot/bild.h"
+#include "recording_canvas.h"
+#include "svg_render.h"
+
+namespace wb {
+namespace {
+
+int argc_ = 1;
+char arg0_[] = "test_export";
+char* argv_[] = {arg0_, nullptr};
+
+class AppUmgebung : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = new QApplication(argc_, argv_); }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new AppUmgebung);
+
+// The display check may ask on a small offscreen screen; answer it.
+struct Antworter : Dialoge {
+  DlgKnopf zeigen(QWidget*, DlgArt, int, const QString&) override { return OK; }
+};
+
+struct Lauf {
+  int rc = -1;
+  QString aus, fehler;
+};
+
+// The tool as a user starts it, with no display at all and a platform it
+// cannot open: it must not need one.
+Lauf exportieren(const QStringList& argumente, const QString& arbeitsverzeichnis = {}) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  p.setProcessEnvironment(env);
+  if (!arbeitsverzeichnis.isEmpty()) p.setWorkingDirectory(arbeitsverzeichnis);
+  p.start(QStringLiteral(WB_EXPORT), argumente);
+  Lauf r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
+  r.rc = p.exitCode();
+  r.aus = QString::fromUtf8(p.readAllStandardOutput());
+  r.fehler = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+// The window, driven through its controls to the settings.
+std::unique_ptr<TForm1> fenster(const Bildwahl& w) {
+  auto f = std::make_unique<TForm1>(std::make_shared<Antworter>());
+  f->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  const auto waehlen = [](QComboBox* cb, int i) {
+    EXPECT_GE(i, 0);
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+  };
+  const auto eintrag = [](QComboBox* cb, int wert) {
+    for (int i = 0; i < cb->count(); ++i)
+      if (cb->itemText(i).trimmed().toInt() == wert) return i;
+    return -1;
+  };
+  waehlen(f->CBu, w.signal - 1);
+  waehlen(f->CBfabt, eintrag(f->CBfabt, w.fs_kHz));
+  waehlen(f->CBn, eintrag(f->CBn, w.N));
+  QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
+  for (int i = 0; i < w.zeilen; ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
+  if (!w.linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
+  if (w.fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
+  if (!w.weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
+  QApplication::processEvents();
+  return f;
+}
+
+// First differing pixel, or empty if the images are equal.
+std::string unterschied(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return "size " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " vs " +
+           std::to_string(b.width()) + "x" + std::to_string(b.height());
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu))
+        return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ")";
+  return {};
+}
+
+struct Fall {
+  const char* name;
+  QStringList argumente;  // without -o
+  Bildwahl wahl;
+};
+
+std::vector<Fall> faelle() {
+  return {
+      {"defaults", {}, Bildwahl{}},
+      {"signal6_db_rows3",
+       {"--signal", "6", "--fs", "500", "--n", "32", "--rows", "3", "--scale", "db"},
+       Bildwahl{6, 500, 32, 3, false, false, true}},
+      {"signal17_50kHz_fest_black",
+       {"--signal", "17", "--fs", "50", "--n", "8", "--rows", "3", "--axis", "fest", "--scheme", "black"},
+       Bildwahl{17, 50, 8, 3, true, true, false}},
+      {"signal11_400kHz_db_fest",
+       {"--signal=11", "--fs=400", "--n=64", "--rows=2", "--scale=dB", "--axis=fest"},
+       Bildwahl{11, 400, 64, 2, false, true, true}},
+      {"signal9_250kHz_black",
+       {"--scheme", "black", "--signal", "9", "--fs", "250", "--n", "16", "--rows", "1", "--axis",
+        "variabel"},
+       Bildwahl{9, 250, 16, 1, true, false, false}},
+      {"signal14_100kHz_db_fest_black",
+       {"--signal", "14", "--fs", "100", "--n", "128", "--rows", "3", "--scale", "db", "--axis", "fest",
+        "--scheme", "black"},
+       Bildwahl{14, 100, 128, 3, false, true, false}},
+      {"signal10_200kHz_rows0",
+       {"--signal", "10", "--fs", "200", "--n", "32", "--scale", "linear"},
+       Bildwahl{10, 200, 32, 0, true, false, true}},
+  };
+}
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class Export : public ::testing::TestWithParam<Fall> {
+ protected:
+  QTemporaryDir dir_;
+  QString datei(const char* endung) const {
+    return dir_.filePath(QString::fromLatin1(GetParam().name) + endung);
+  }
+};
+
+TEST_P(Export, PngIsTheWindowsCanvasPixelForPixel) {
+  const Fall& c = GetParam();
+  const QString png = datei(".png");
+  const Lauf r = exportieren(QStringList(c.argumente) << QStringLiteral("-o") << png);
+  ASSERT_EQ(r.rc, 0) << r.fehler.toStdString();
+  EXPECT_TRUE(r.aus.isEmpty()) << r.aus.toStdString();
+  EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();  // quiet on success
+  const QImage bild(png);
+  ASSERT_FALSE(bild.isNull());
+  const auto f = fenster(c.wahl);
+  const Bildvorgabe v = Vorgabe(c.wahl);
+  EXPECT_TRUE(v.s == f->einstellungen()) << c.name;
+  EXPECT_EQ(v.fenster, f->fensterfarbe()) << c.name;
+  EXPECT_EQ(v.rgf, f->RGf_index()) << c.name;
+  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), f->canvas().image());
+  EXPECT_TRUE(u.empty()) << c.name << ": " << u;
+  EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Einstellungen, Export, ::testing::ValuesIn(faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+TEST(ExportBmp, IsTheSamePictureAsThePng) {
+  QTemporaryDir dir;
+  const QStringList a = {"--signal", "12", "--fs", "1000", "--n", "16", "--rows", "3", "--scheme", "black"};
+  const QString bmp = dir.filePath("b.BMP"), png = dir.filePath("b.png");
+  ASSERT_EQ(exportieren(QStringList(a) << "-o" << bmp).rc, 0);
+  ASSERT_EQ(exportieren(QStringList(a) << "-o" << png).rc, 0);
+  QFile f(bmp);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(2), QByteArray("BM"));
+  const QImage b(bmp, "BMP");
+  ASSERT_FALSE(b.isNull());
+  const std::string u = unterschied(b.convertToFormat(QImage::Format_RGB32), QImage(png));
+  EXPECT_TRUE(u.empty()) << u;
+}
+
+// ---------------------------------------------------------------------------
+// SVG against the PNG.
+
+// A text cell as the redraw writes it: top-left corner, advance, height.
+struct Zelle {
+  int x, y, b, h;
+  std::string text;
+};
+
+std::vector<Zelle> textzellen(const Bildwahl& w) {
+  RecordingCanvas rec;
+  const Bildvorgabe v = Vorgabe(w);
+  const auto a = std::make_unique<Arbeitsdaten>();
+  Bild_zeichnen(rec, v.s, v.fenster, v.rgf, *a);
+  RasterCanvas probe(1, 1);
+  std::vector<Zelle> r;
+  for (const Call* t : rec.find(Call::Kind::TextOut)) {
+    const QFontMetrics fm(probe.qfont(t->font.height), &probe.image());
+    r.push_back(
+        {t->x1, t->y1, fm.horizontalAdvance(QString::fromStdString(t->text)), t->font.height, t->text});
+  }
+  return r;
+}
+
+struct Vergleich {
+  int abweichend = 0;  // no pixel of that colour within one pixel in the other picture
+  int ungleich = 0;    // colour differs at that very pixel
+  int verglichen = 0;
+  std::string beispiele;
+};
+
+// The renderer blends where a sloped edge crosses a pixel; the raster never
+// does. Each rendered pixel is read as the scheme colour it is close to (at
+// least three quarters of the way), or as a blend, which may stand for any
+// colour. A pixel counts as off when its colour in one picture is nowhere
+// within one pixel of it in the other: a missing, extra, misplaced or
+// miscoloured line, mark or frame shows up; blended edges do not.
+constexpr std::uint32_t GEMISCHT = 0xFF000000u;
+
+Vergleich vergleichen(const QImage& raster, const QImage& svg, const Bildwahl& w) {
+  const Farbschema f = Schema(w.weiss);
+  const std::array<std::uint32_t, 3> palette = {f.fenster.rgb(), f.text.rgb(), f.kurve.rgb()};
+  const auto abstand = [](QRgb p, std::uint32_t c) {
+    const double dr = qRed(p) - int(c >> 16), dg = qGreen(p) - int((c >> 8) & 255),
+                 db = qBlue(p) - int(c & 255);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+  };
+  const int B = raster.width(), H = raster.height();
+  std::vector<std::uint32_t> s(static_cast<std::size_t>(B) * H), r(s.size());
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < B; ++x) {
+      const QRgb p = svg.pixel(x, y);
+      std::uint32_t farbe = GEMISCHT;
+      for (std::uint32_t c : palette) {
+        double naechste = 1e9;  // to the nearest other palette colour
+        for (std::uint32_t d : palette)
+          if (d != c)
+            naechste = std::min(naechste, abstand(qRgb(int(d >> 16), int((d >> 8) & 255), int(d & 255)), c));
+        if (abstand(p, c) <= naechste / 4) farbe = c;
+      }
+      s[static_cast<std::size_t>(y) * B + x] = farbe;
+      r[static_cast<std::size_t>(y) * B + x] = raster.pixel(x, y) & 0xFFFFFFu;
+    }
+  // Where the picture has text, with room for a text engine that sets the
+  // same face a little wider: glyph shapes and hinting differ from one
+  // engine to the next, so text pixels are no measure of the geometry.
+  std::vector<char> maske(s.size(), 0);
+  for (const Zelle& z : textzellen(w))
+    for (int y = std::max(z.y - 2, 0); y < std::min(z.y + z.h + 2, H); ++y)
+      for (int x = std::max(z.x - 2, 0); x < std::min(z.x + z.b + z.b / 20 + 4, B); ++x)
+        maske[static_cast<std::size_t>(y) * B + x] = 1;
+
+  const auto in_naehe = [&](const std::vector<std::uint32_t>& bild, int x, int y, std::uint32_t c) {
+    for (int v = std::max(y - 1, 0); v <= std::min(y + 1, H - 1); ++v)
+      for (int u = std::max(x - 1, 0); u <= std::min(x + 1, B - 1); ++u) {
+        const std::uint32_t b = bild[static_cast<std::size_t>(v) * B + u];
+        if (b == c || b == GEMISCHT) return true;
+      }
+    return false;
+  };
+  Vergleich e;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < B; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * B + x;
+      if (maske[i]) continue;
+      ++e.verglichen;
+      e.ungleich += s[i] != r[i];
+      // Rendered colour not in the raster nearby: something extra or moved.
+      const bool zuviel = s[i] != GEMISCHT && !in_naehe(r, x, y, s[i]);
+      // Raster colour not rendered nearby: something missing, unless a line
+      // that the raster has right beside it covers it (a sloped or cornered
+      // 2-pixel line is up to a pixel fuller as a vector stroke).
+      const bool verdeckt = s[i] != GEMISCHT && s[i] != palette[0] && !zuviel;
+      const bool fehlt = !in_naehe(s, x, y, r[i]) && !verdeckt;
+      if (zuviel || fehlt) {
+        if (++e.abweichend <= 10) e.beispiele += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+      }
+    }
+  return e;
+}
+
+// The picture without its texts, to find each text's ink by difference.
+class OhneText : public RasterCanvas {
+ public:
+  using RasterCanvas::RasterCanvas;
+  void TextOut(int, int, std::string_view) override {}
+};
+
+struct Tinte {
+  int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // inclusive; empty if x2 < x1
+};
+
+// Bounding box of the pixels that the text changed, within its cell and a
+// margin. A rendered pixel counts when it moved at least half way.
+Tinte tinte(const QImage& mit, const QImage& ohne, const Zelle& z) {
+  Tinte t;
+  for (int y = std::max(z.y - 4, 0); y < std::min(z.y + z.h + 4, mit.height()); ++y)
+    for (int x = std::max(z.x - 4, 0); x < std::min(z.x + z.b + z.b / 10 + 6, mit.width()); ++x) {
+      const QRgb a = mit.pixel(x, y), b = ohne.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 192)
+        continue;
+      t.x1 = std::min(t.x1, x), t.y1 = std::min(t.y1, y), t.x2 = std::max(t.x2, x), t.y2 = std::max(t.y2, y);
+    }
+  return t;
+}
+
+TEST_P(Export, SvgIsWellFormedAndRendersToThePng) {
+  const Fall& c = GetParam();
+  const QString svg = datei(".svg"), png = datei(".png");
+  const Lauf r = exportieren(QStringList(c.argumente) << "-o" << svg);
+  ASSERT_EQ(r.rc, 0) << r.fehler.toStdString();
+  ASSERT_EQ(exportieren(QStringList(c.argumente) << "-o" << png).rc, 0);
+  const QString xml = test::xml_fehler(svg);
+  EXPECT_TRUE(xml.isEmpty()) << xml.toStdString();
+  QString fehler;
+  const QImage gerendert = test::rsvg(svg, &fehler);
+  ASSERT_FALSE(gerendert.isNull()) << fehler.toStdString();
+  const QImage raster = QImage(png).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(gerendert.size(), raster.size());
+
+  // Geometry, away from text. Tolerance: no pixel off by more than one
+  // pixel's distance (as defined at vergleichen). Pixel-aligned parts
+  // (frames, axes, grids, stems, marks, dash patterns) render exactly; sloped
+  // curves get blended edges and, as vector strokes of width 2, are up to a
+  // pixel fuller at slopes and corners. The count of pixels whose colour
+  // differs at all is bounded as well: under 2 % of the compared area.
+  const Vergleich v = vergleichen(raster, gerendert, c.wahl);
+  EXPECT_EQ(v.abweichend, 0) << c.name << ":" << v.beispiele;
+  EXPECT_LT(v.ungleich, v.verglichen / 50) << c.name;
+  RecordProperty("pixels_compared", v.verglichen);
+  RecordProperty("pixels_differing_in_colour", v.ungleich);
+
+  // Text: each label's ink lies where the window's does. Tolerance: top,
+  // bottom and left edge within a pixel; the right edge within two pixels
+  // plus 2 % of the label's width, as the two text engines space glyphs a
+  // little differently along a line.
+  std::string svg_ohne;
+  {
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+      if (!zeile.startsWith("<text")) svg_ohne += zeile.toStdString() + "\n";
+  }
+  const QImage gerendert_ohne = test::rsvg_aus_text(svg_ohne, &fehler);
+  ASSERT_FALSE(gerendert_ohne.isNull()) << fehler.toStdString();
+  OhneText ohne(CLIENT_BREITE, CLIENT_HOEHE);
+  {
+    const Bildvorgabe vg = Vorgabe(c.wahl);
+    const auto a = std::make_unique<Arbeitsdaten>();
+    Bild_zeichnen(ohne, vg.s, vg.fenster, vg.rgf, *a);
+  }
+  for (const Zelle& z : textzellen(c.wahl)) {
+    const Tinte soll = tinte(raster, ohne.image(), z), ist = tinte(gerendert, gerendert_ohne, z);
+    if (soll.x2 < soll.x1) continue;  // hidden, or all blanks
+    ASSERT_GE(ist.x2, ist.x1) << z.text << ": no ink in the SVG";
+    const std::string wo = z.text + ": window " + std::to_string(soll.x1) + "," + std::to_string(soll.y1) +
+                           ".." + std::to_string(soll.x2) + "," + std::to_string(soll.y2) + ", SVG " +
+                           std::to_string(ist.x1) + "," + std::to_string(ist.y1) + ".." +
+                           std::to_string(ist.x2) + "," + std::to_string(ist.y2);
+    EXPECT_LE(std::abs(ist.y1 - soll.y1), 1) << wo;
+    EXPECT_LE(std::abs(ist.y2 - soll.y2), 1) << wo;
+    EXPECT_LE(std::abs(ist.x1 - soll.x1), 1) << wo;
+    EXPECT_LE(std::abs(ist.x2 - soll.x2), 2 + (soll.x2 - soll.x1) / 50) << wo;
+  }
+}
+
+TEST(ExportSvg, TheDensestPictureStaysSmall) {
+  // 50 kHz on the fixed axis: about 46,000 curve segments and 5,800 stems
+  // with their marks.
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("dicht.svg");
+  ASSERT_EQ(exportieren({"--fs", "50", "--n", "128", "--rows", "3", "--axis", "fest", "-o", svg}).rc, 0);
+  EXPECT_LT(QFileInfo(svg).size(), 1000 * 1000);
+  EXPECT_TRUE(test::xml_fehler(svg).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The command line.
+
+TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) {
+  struct F {
+    std::vector<std::string_view> a;
+    Bildwahl w;
+    Dateiformat format;
+  };
+  const F faelle[] = {
+      {{"-o", "a.png"}, Bildwahl{}, Dateiformat::PNG},
+      {{"--signal", "17", "--fs", "50", "--n", "8", "--rows", "3", "--scale", "db", "--axis", "fest",
+        "--scheme", "black", "--output", "b.SVG"},
+       Bildwahl{17, 50, 8, 3, false, true, false},
+       Dateiformat::SVG},
+      {{"--fs=400", "--fs=250", "--scale=LINEAR", "--rows=0", "-o", "x/c.bmp"},
+       Bildwahl{1, 250, 128, 0, true, false, true},
+       Dateiformat::BMP},
+  };
+  for (const F& f : faelle) {
+    const Aufruf a = Aufruf_lesen(f.a);
+    ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << a.meldung;
+    const Bildwahl& w = a.auftrag.bild;
+    EXPECT_EQ(w.signal, f.w.signal);
+    EXPECT_EQ(w.fs_kHz, f.w.fs_kHz);
+    EXPECT_EQ(w.N, f.w.N);
+    EXPECT_EQ(w.zeilen, f.w.zeilen);
+    EXPECT_EQ(w.linear, f.w.linear);
+    EXPECT_EQ(w.fest, f.w.fest);
+    EXPECT_EQ(w.weiss, f.w.weiss);
+    EXPECT_EQ(a.auftrag.format, f.format);
+    EXPECT_EQ(a.auftrag.datei, std::string(f.a.back()));
+  }
+}
+
+TEST(ExportAufruf, HelpNamesEveryOptionAndItsValues) {
+  const Lauf r = exportieren({"--help"});
+  EXPECT_EQ(r.rc, 0);
+  for (const char* s : {"--signal", "1 to 17", "--fs", "1000, 500, 400, 250, 200, 100, 50", "--n",
+                        "128, 64, 32, 16, 8", "--rows", "0, 1, 2, 3", "--scale", "linear or db", "--axis",
+                        "variabel or fest", "--scheme", "white", "black", "-o", ".png", ".bmp", ".svg"})
+    EXPECT_TRUE(r.aus.contains(QString::fromUtf8(s))) << s;
+}
+
+class Verzeichnis {
+ public:
+  Verzeichnis() {
+    schreiben("alt.png", "alt");
+    schreiben("ziel.txt", "ziel");
+    QFile::link(QStringLiteral("ziel.txt"), pfad("link.png"));
+    QDir(dir_.path()).mkdir(QStringLiteral("ordner.png"));
+  }
+  QString pfad(const char* n) const { return dir_.filePath(QString::fromUtf8(n)); }
+  QString inhalt(const char* n) const {
+    QFile f(pfad(n));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
+  }
+  QStringList eintraege() const {
+    return QDir(dir_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  QString path() const { return dir_.path(); }
+
+ private:
+  void schreiben(const char* n, const char* text) {
+    QFile f(pfad(n));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  QTemporaryDir dir_;
+};
+
+TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNothing) {
+  struct F {
+    QStringList a;
+    const char* erwartet;
+  };
+  const F faelle[] = {
+      {{"--signal", "18", "-o", "x.png"}, "1 to 17"},
+      {{"--signal", "six", "-o", "x.png"}, "1 to 17"},
+      {{"--fs", "300", "-o", "x.png"}, "1000, 500, 400, 250, 200, 100 or 50"},
+      {{"--fs=1000.0", "-o", "x.png"}, "1000, 500, 400, 250, 200, 100 or 50"},
+      {{"-o", "x.png", "--fs"}, "1000, 500, 400, 250, 200, 100 or 50"},
+      {{"--n", "12", "-o", "x.png"}, "128, 64, 32, 16 or 8"},
+      {{"--rows", "4", "-o", "x.png"}, "0, 1, 2 or 3"},
+      {{"--scale", "log", "-o", "x.png"}, "linear or db"},
+      {{"--axis", "fix", "-o", "x.png"}, "variabel or fest"},
+      {{"--scheme", "grey", "-o", "x.png"}, "white or black"},
+      {{"--signal", "6\n7", "-o", "x.png"}, "1 to 17"},
+      {{"--colour", "red", "-o", "x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
+      {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
+      {{"--signal", "6"}, ".png, .bmp or .svg"},
+      {{"-o", "x.jpg"}, ".png, .bmp or .svg"},
+      {{"-o", ""}, ".png, .bmp or .svg"},
+      {{"--fs", "300", "-o", "alt.png"}, "1000, 500"},
+      {{"-o", "fehlt/x.png"}, "No such file or directory"},
+      {{"-o", "alt.png/x.png"}, "Not a directory"},
+      {{"-o", "link.png"}, "symbolic link"},
+      {{"-o", "ordner.png"}, "not a regular file"},
+  };
+  Verzeichnis v;
+  const QStringList vorher = v.eintraege();
+  for (const F& f : faelle) {
+    const Lauf r = exportieren(f.a, v.path());
+    const std::string wie = f.a.join(' ').toStdString();
+    EXPECT_EQ(r.rc, 2) << wie;
+    EXPECT_TRUE(r.fehler.startsWith("wellenbild-export: ")) << wie << ": " << r.fehler.toStdString();
+    EXPECT_EQ(r.fehler.count('\n'), 1) << wie << ": " << r.fehler.toStdString();
+    EXPECT_TRUE(r.fehler.endsWith('\n')) << wie;
+    EXPECT_TRUE(r.fehler.contains(QString::fromUtf8(f.erwartet))) << wie << ": " << r.fehler.toStdString();
+    EXPECT_TRUE(r.aus.isEmpty()) << wie;
+    EXPECT_EQ(v.eintraege(), vorher) << wie;
+  }
+  EXPECT_EQ(v.inhalt("alt.png"), QStringLiteral("alt"));
+  EXPECT_EQ(v.inhalt("ziel.txt"), QStringLiteral("ziel"));
+  EXPECT_TRUE(QFileInfo(v.pfad("link.png")).isSymLink());
+}
+
+TEST(ExportAufruf, AnExistingFileIsReplacedWholeAndNothingElseIsLeft) {
+  Verzeichnis v;
+  const QStringList vorher = v.eintraege();
+  const Lauf r = exportieren({"--rows", "1", "-o", "alt.png"}, v.path());
+  ASSERT_EQ(r.rc, 0) << r.fehler.toStdString();
+  const QImage bild(v.pfad("alt.png"), "PNG");
+  EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
+  EXPECT_EQ(v.eintraege(), vorher);  // no scratch file left behind
+}
+
+}  // namespace
+}  // namespace wb
