@@ -55,12 +55,15 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   std::mt19937_64 rng(20261216);
-  std::vector<float> dauer;  // microseconds per handler, the redraw included
-  dauer.reserve(static_cast<std::size_t>(ziel));
+  // Microseconds per handler, the redraw included. Written through once here:
+  // pages first touched during the run would count as growth, 4 bytes a redraw.
+  std::vector<float> dauer(static_cast<std::size_t>(ziel), 0.0f);
+  std::size_t gemessen = 0;
   long rss_anlauf = -1;
   // The course in between, every tenth of the run: a leak climbs steadily, a
   // cache filling up levels off.
   std::vector<std::pair<long, long>> verlauf;
+  verlauf.reserve(16);
   const long start = f.redraws();
   long aktionen = 0;
 
@@ -110,15 +113,18 @@ int main(int argc, char** argv) {
       }
     }
     const auto t1 = std::chrono::steady_clock::now();
-    dauer.push_back(std::chrono::duration<float, std::micro>(t1 - t0).count());
+    if (gemessen < dauer.size())
+      dauer[gemessen++] = std::chrono::duration<float, std::micro>(t1 - t0).count();
     QApplication::processEvents();  // the paint event, as on screen
     const long n = f.redraws() - start;
     if (rss_anlauf < 0 && n >= ANLAUF) rss_anlauf = vmrss_kib();
-    if (n % (ziel / 10) == 0 && (verlauf.empty() || verlauf.back().first != n)) verlauf.emplace_back(n, vmrss_kib());
+    if (n % (ziel / 10) == 0 && (verlauf.empty() || verlauf.back().first != n))
+      verlauf.emplace_back(n, vmrss_kib());
   }
   const long rss_ende = vmrss_kib();
   const long redraws = f.redraws() - start;
 
+  dauer.resize(gemessen);
   auto mitte = dauer.begin() + static_cast<std::ptrdiff_t>(dauer.size() / 2);
   std::nth_element(dauer.begin(), mitte, dauer.end());
   const long wachstum = rss_ende - rss_anlauf;

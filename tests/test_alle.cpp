@@ -1,5 +1,5 @@
 // Every setting the controls allow, drawn with all four rows: 17 signals x 7
-// rates x 5 lengths x 2 scales x 2 axis modes. In the sanitizer build this also
+// rates x 5 lengths x 2 scales x 2 axis modes, 2380 pictures. In the sanitizer build this also
 // proves every data-set index in range (the accessors abort otherwise).
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ class Grenzcanvas : public wb::RasterCanvas {
   void Rectangle(int x1, int y1, int x2, int y2) override {
     if (aufrufe++ == 0) {
       // The redraw starts by clearing its whole surface, the one call allowed past the client.
-      erster_loescht = x1 == 0 && y1 == 0 && x2 == FLAECHE_B && y2 == FLAECHE_H && brush.style == wb::BrushStil::Solid;
+      erster_loescht =
+          x1 == 0 && y1 == 0 && x2 == FLAECHE_B && y2 == FLAECHE_H && brush.style == wb::BrushStil::Solid;
     } else if (x2 > x1 && y2 > y1) {
       pruefen(x1, y1, x2, y2, "Rectangle", x1, y1, x2, y2);
     }
@@ -117,10 +118,10 @@ class Grenzcanvas : public wb::RasterCanvas {
     ausdehnung.nehmen(ax, ay, bx, by);
     if (ax >= 0 && ay >= 0 && bx <= CLIENT_B && by <= CLIENT_H) return;
     if (fehler.size() > 2000) return;
-    fehler += std::string(was) + "(" + std::to_string(p) + "," + std::to_string(q) + "," + std::to_string(r) + "," +
-              std::to_string(t) + (text.empty() ? "" : ",\"" + std::string(text) + "\"") + ") reaches pixels " +
-              std::to_string(ax) + ".." + std::to_string(bx - 1) + " x " + std::to_string(ay) + ".." +
-              std::to_string(by - 1) + "\n";
+    fehler += std::string(was) + "(" + std::to_string(p) + "," + std::to_string(q) + "," + std::to_string(r) +
+              "," + std::to_string(t) + (text.empty() ? "" : ",\"" + std::string(text) + "\"") +
+              ") reaches pixels " + std::to_string(ax) + ".." + std::to_string(bx - 1) + " x " +
+              std::to_string(ay) + ".." + std::to_string(by - 1) + "\n";
   }
   // Advance widths as the raster canvas measures them, cached: the same few
   // labels come back in every picture.
@@ -169,7 +170,11 @@ TEST(Grenzcanvas, FindsDrawingThatLeavesTheClient) {
   }
 }
 
-TEST(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTheBasicState) {
+// One test per signal, so the 17 run side by side.
+class AlleEinstellungen : public ::testing::TestWithParam<int> {};
+
+TEST_P(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTheBasicState) {
+  const int nr = GetParam();
   auto a = std::make_unique<wb::Arbeitsdaten>();
   Grenzcanvas c;
   Ausdehnung gesamt;
@@ -178,37 +183,39 @@ TEST(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTheB
     if (++fehler <= 20) ADD_FAILURE() << was;
   };
 
-  for (int nr = 0; nr < 17; ++nr)
-    for (int khz : RATEN_KHZ)
-      for (int N : LAENGEN)
-        for (bool linear : {true, false})
-          for (int rgf : {0, 1}) {
-            wb::Einstellungen s;
-            s.u_nr = static_cast<std::uint8_t>(nr);
-            s.fs = static_cast<long double>(khz) * 1000;
-            s.Ts = 1.0L / s.fs;
-            s.N = N;
-            s.Linear = linear;
-            s.U1_an = s.U2_an = s.U3_an = true;
-            const wb::Einstellungen vorher = s;
+  for (int khz : RATEN_KHZ)
+    for (int N : LAENGEN)
+      for (bool linear : {true, false})
+        for (int rgf : {0, 1}) {
+          wb::Einstellungen s;
+          s.u_nr = static_cast<std::uint8_t>(nr);
+          s.fs = static_cast<long double>(khz) * 1000;
+          s.Ts = 1.0L / s.fs;
+          s.N = N;
+          s.Linear = linear;
+          s.U1_an = s.U2_an = s.U3_an = true;
+          const wb::Einstellungen vorher = s;
 
-            c.beginnen();
-            wb::Bild_zeichnen(c, s, wb::WEISS, rgf, *a);
-            ++bilder;
-            gesamt.nehmen(c.ausdehnung);
-            const std::string wo = einstellung_text(nr, khz, N, linear, rgf);
-            if (!c.erster_loescht) melden(wo + ": the redraw does not begin by clearing its surface");
-            if (!c.fehler.empty()) melden(wo + ": drawn outside the client area:\n" + c.fehler);
-            if (!(s == vorher)) melden(wo + ": the redraw changed the settings");
-            // The next redraw starts from what this one leaves: a solid 1-pixel pen, a clear brush.
-            if (c.pen.style != wb::PenStil::Solid || c.pen.width != 1 || c.brush.style != wb::BrushStil::Clear)
-              melden(wo + ": the redraw ends with a pen or brush other than solid, 1 pixel, clear");
-          }
+          c.beginnen();
+          wb::Bild_zeichnen(c, s, wb::WEISS, rgf, *a);
+          ++bilder;
+          gesamt.nehmen(c.ausdehnung);
+          const std::string wo = einstellung_text(nr, khz, N, linear, rgf);
+          if (!c.erster_loescht) melden(wo + ": the redraw does not begin by clearing its surface");
+          if (!c.fehler.empty()) melden(wo + ": drawn outside the client area:\n" + c.fehler);
+          if (!(s == vorher)) melden(wo + ": the redraw changed the settings");
+          // The next redraw starts from what this one leaves: a solid 1-pixel pen, a clear brush.
+          if (c.pen.style != wb::PenStil::Solid || c.pen.width != 1 || c.brush.style != wb::BrushStil::Clear)
+            melden(wo + ": the redraw ends with a pen or brush other than solid, 1 pixel, clear");
+        }
 
-  EXPECT_EQ(bilder, 2380);
-  std::printf("[ alle     ] %d pictures drawn; after the clearing all drawing lies within %s "
-              "(client 0..%d, 0..%d)\n",
-              bilder, gesamt.text().c_str(), CLIENT_B - 1, CLIENT_H - 1);
+  EXPECT_EQ(bilder, 7 * 5 * 2 * 2);
+  std::printf(
+      "[ alle     ] signal %d: %d pictures drawn; after the clearing all drawing lies within %s "
+      "(client 0..%d, 0..%d)\n",
+      nr + 1, bilder, gesamt.text().c_str(), CLIENT_B - 1, CLIENT_H - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signale, AlleEinstellungen, ::testing::Range(0, 17));
 
 }  // namespace

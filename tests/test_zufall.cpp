@@ -97,7 +97,8 @@ constexpr int ITEMS[3] = {17, 7, 5};
 constexpr const char* LISTE[3] = {"CBu", "CBfabt", "CBn"};
 constexpr const char* GRUPPE[2] = {"RGlinear", "RGf"};
 // The keys that move the selection of a closed list; Page keys move by one there.
-constexpr Qt::Key TASTEN[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+constexpr Qt::Key TASTEN[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                              Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
 constexpr const char* TASTENNAME[] = {"Down", "Up", "PageDown", "PageUp", "Home", "End"};
 
 std::string text(const Aktion& a) {
@@ -339,7 +340,9 @@ class Bildvergleich {
   long neu = 0, auf_neuem_canvas = 0, aus_speicher = 0;
 
  private:
-  static std::size_t hash(const QImage& b) { return qHashBits(b.constBits(), static_cast<std::size_t>(b.sizeInBytes())); }
+  static std::size_t hash(const QImage& b) {
+    return qHashBits(b.constBits(), static_cast<std::size_t>(b.sizeInBytes()));
+  }
   std::unordered_map<std::uint64_t, std::size_t> hashes_;
   Referenz ref_;
 };
@@ -406,7 +409,8 @@ class Sitzung {
       return "a radio group shows another button than the user clicked";
 
     // The settings are what the controls show.
-    if (s.u_nr != f.CBu->currentIndex()) return "u_nr " + std::to_string(s.u_nr) + " but CBu shows another item";
+    if (s.u_nr != f.CBu->currentIndex())
+      return "u_nr " + std::to_string(s.u_nr) + " but CBu shows another item";
     const long double fs = static_cast<long double>(std::stoi(f.CBfabt->currentText().toStdString())) * 1000;
     if (s.fs != fs) return "fs does not match the rate CBfabt shows";
     if (s.Ts != 1.0L / s.fs) return "Ts is not 1/fs";
@@ -422,7 +426,8 @@ class Sitzung {
       const QColor fenster(f.fensterfarbe().r, f.fensterfarbe().g, f.fensterfarbe().b);
       const QColor schrift(s.Farbe_Text.r, s.Farbe_Text.g, s.Farbe_Text.b);
       for (const QGroupBox* g : {f.RGlinear, f.RGf})
-        if (g->palette().color(QPalette::Window) != fenster || g->palette().color(QPalette::WindowText) != schrift)
+        if (g->palette().color(QPalette::Window) != fenster ||
+            g->palette().color(QPalette::WindowText) != schrift)
           return g->objectName().toStdString() + " not in the colours of the scheme";
     }
 
@@ -439,39 +444,43 @@ class Sitzung {
   bool ok_ = false;
 };
 
-// Replays a list on a fresh window with every check; the 1-based number of the
-// first action that fails, 0 when none does (-1: no window).
+// Replays a list on a fresh window with every check: the 1-based number of the
+// first action that fails, 0 when the fresh window itself fails, -1 when
+// nothing does.
 long wiedergeben(const std::vector<Aktion>& v, std::string* fehler = nullptr) {
   Sitzung s;
-  if (!s.ok()) return -1;
-  if (std::string e = s.zustand(Bild::Voll); !e.empty()) {
+  std::string e = s.ok() ? s.zustand(Bild::Voll) : "the window was not exposed";
+  if (!e.empty()) {
     if (fehler) *fehler = "at start: " + e;
     return 0;
   }
   for (std::size_t i = 0; i < v.size(); ++i)
-    if (std::string e = s.schritt(v[i], Bild::Speicher); !e.empty()) {
+    if (e = s.schritt(v[i], Bild::Speicher); !e.empty()) {
       if (fehler) *fehler = e;
       return static_cast<long>(i + 1);
     }
-  return 0;
+  return -1;
 }
 
 // Delta debugging: removes chunks, then single actions, while the list still
-// fails; stops early when the replay budget is spent.
-std::vector<Aktion> verkleinern(std::vector<Aktion> v, const std::function<bool(const std::vector<Aktion>&)>& scheitert,
-                                int budget, bool* erschoepft = nullptr) {
+// fails; stops early when `budget` actions have been replayed.
+std::vector<Aktion> verkleinern(std::vector<Aktion> v,
+                                const std::function<bool(const std::vector<Aktion>&)>& scheitert, long budget,
+                                bool* erschoepft = nullptr) {
   std::size_t n = 2;
-  int versuche = 0;
+  long versucht = 0;
   while (v.size() >= 2) {
     const std::size_t stueck = (v.size() + n - 1) / n;
     bool kleiner = false;
     for (std::size_t von = 0; von < v.size(); von += stueck) {
-      if (versuche++ >= budget) {
+      std::vector<Aktion> rest(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(von));
+      rest.insert(rest.end(), v.begin() + static_cast<std::ptrdiff_t>(std::min(von + stueck, v.size())),
+                  v.end());
+      versucht += static_cast<long>(rest.size()) + 1;
+      if (versucht > budget) {
         if (erschoepft) *erschoepft = true;
         return v;
       }
-      std::vector<Aktion> rest(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(von));
-      rest.insert(rest.end(), v.begin() + static_cast<std::ptrdiff_t>(std::min(von + stueck, v.size())), v.end());
       if (scheitert(rest)) {
         v = std::move(rest);
         n = std::max<std::size_t>(n - 1, 2);
@@ -489,20 +498,26 @@ std::vector<Aktion> verkleinern(std::vector<Aktion> v, const std::function<bool(
 }
 
 // Reports a failure of the run: seed, message and a shortest list that fails.
-std::string bericht(std::uint64_t seed, int sitzung, const std::vector<Aktion>& bisher, const std::string& fehler) {
+std::string bericht(std::uint64_t seed, int sitzung, const std::vector<Aktion>& bisher,
+                    const std::string& fehler) {
   std::string r = "seed " + std::to_string(seed) + ", session " + std::to_string(sitzung) + ", action " +
                   std::to_string(bisher.size()) + " (" + text(bisher.back()) + "): " + fehler + "\n" +
                   "Repeat with: WB_SEED=" + std::to_string(seed) + " test_zufall --gtest_filter='*Zufall*/" +
                   std::to_string(sitzung) + "'\n";
+  const auto scheitert = [](const std::vector<Aktion>& v) { return wiedergeben(v) >= 0; };
+  if (!scheitert(bisher))
+    return r +
+           "The list does not fail again on a fresh window: the fault depends on timing or on state "
+           "outside the window.\n" +
+           liste_text(bisher);
   bool erschoepft = false;
-  const std::vector<Aktion> kurz = verkleinern(
-      bisher, [](const std::vector<Aktion>& v) { return wiedergeben(v) > 0; }, 400, &erschoepft);
+  // 50,000 replayed actions at most: a few minutes.
+  const std::vector<Aktion> kurz = verkleinern(bisher, scheitert, 50000, &erschoepft);
   std::string e;
   const long wo = wiedergeben(kurz, &e);
   r += "Shortest list found" + std::string(erschoepft ? " (search budget spent)" : "") + ", " +
-       std::to_string(kurz.size()) + " action(s), on a fresh window:\n" + liste_text(kurz);
-  r += wo > 0 ? "  -> fails at action " + std::to_string(wo) + ": " + e + "\n"
-              : "  -> does not fail alone: the fault depends on an earlier session\n";
+       std::to_string(kurz.size()) + " action(s), on a fresh window:\n" + liste_text(kurz) + "  -> fails " +
+       (wo > 0 ? "at action " + std::to_string(wo) : std::string("at start")) + ": " + e + "\n";
   return r;
 }
 
@@ -525,7 +540,7 @@ TEST(Verkleinern, LeavesOnlyTheActionsTheFailureNeeds) {
   v.insert(v.begin() + 40, Aktion{Art::Invertieren});
   v.push_back(Aktion{Art::Liste, 2, 4});
   ASSERT_TRUE(scheitert(v));
-  const std::vector<Aktion> kurz = verkleinern(v, scheitert, 10000);
+  const std::vector<Aktion> kurz = verkleinern(v, scheitert, 10000000);
   EXPECT_EQ(kurz, (std::vector<Aktion>{{Art::Invertieren}, {Art::Liste, 2, 4}})) << liste_text(kurz);
 }
 
@@ -569,13 +584,15 @@ TEST_P(Zufall, EveryActionLeavesAnAllowedStateAndThePictureOfTheSettings) {
                                               : Bild::Keins;
     if (std::string e = s.schritt(a, b); !e.empty()) FAIL() << bericht(seed, sitzung, bisher, e);
   }
-  std::printf("[ zufall   ] %ld actions (choices %ld, keys %ld, radio clicks %ld, step clicks %ld, "
-              "inversions %ld, activations %ld, window switches %ld), %ld redraws, %d rows at the end; the picture checked "
-              "%ld times pixel by pixel against a fresh redraw (%ld of them on a new canvas), "
-              "%ld times by the hash of an earlier fresh redraw of the same state\n",
-              anzahl, art_zahl[0], art_zahl[1], art_zahl[2], art_zahl[3], art_zahl[4], art_zahl[5], art_zahl[6],
-              s.form().redraws() - r0, m.zeilen, vergleich().neu - neu0,
-              vergleich().auf_neuem_canvas - neuer_canvas0, vergleich().aus_speicher - speicher0);
+  std::printf(
+      "[ zufall   ] %ld actions (choices %ld, keys %ld, radio clicks %ld, step clicks %ld, "
+      "inversions %ld, activations %ld, window switches %ld), %ld redraws, %d rows at the end; the picture "
+      "checked "
+      "%ld times pixel by pixel against a fresh redraw (%ld of them on a new canvas), "
+      "%ld times by the hash of an earlier fresh redraw of the same state\n",
+      anzahl, art_zahl[0], art_zahl[1], art_zahl[2], art_zahl[3], art_zahl[4], art_zahl[5], art_zahl[6],
+      s.form().redraws() - r0, m.zeilen, vergleich().neu - neu0, vergleich().auf_neuem_canvas - neuer_canvas0,
+      vergleich().aus_speicher - speicher0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sitzungen, Zufall, ::testing::Range(0, SITZUNGEN));

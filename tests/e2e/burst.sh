@@ -30,7 +30,7 @@ x() {
   xdotool "$@"
   local w
   for w in "$@"; do
-    case $w in mousemove | click | key) EVENTS=$((EVENTS + 1)) ;; esac
+    case $w in mousemove | mousedown | mouseup | click | key) EVENTS=$((EVENTS + 1)) ;; esac
   done
 }
 # Client coordinates to screen coordinates, into X and Y.
@@ -52,45 +52,64 @@ daneben() {
   zufall 580; ort $((600 + dx)) $((20 + R))
 }
 
+# First make sure that keys reach the program at all: N = 8 chosen with the
+# keyboard in the open list changes the picture.
+x mousemove 5 5
+sleep 0.3
+screenshot "$out/burst-start.png"
+ort 387 697; x mousemove $X $Y sleep 0.05 click 1 sleep 0.3 key End sleep 0.1 key Return
+x mousemove 5 5
+sleep 0.5
+screenshot "$out/burst-n8.png"
+if cmp -s "$out/burst-start.png" "$out/burst-n8.png"; then
+  echo "FAIL: choosing N = 8 with the keyboard changed nothing: keys do not reach the program"
+  exit 1
+fi
+
+# Each episode is one xdotool run of chained commands, so the events follow
+# each other as closely as a hurried user's. A click is a press and a release:
+# xdotool's own "click" waits 100 ms.
 for episode in $(seq 1 150); do
+  k=()
   zufall 10
   case $R in
     0 | 1 | 2)
       # Open a list, move in it, then choose, cancel or click elsewhere; a few
       # keys more on the closed list, which keeps the focus.
       zufall 3; ort "${listen_x[$R]}" $listen_y
-      x mousemove $X $Y sleep 0.03 click 1 sleep 0.05
+      k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1 sleep 0.05)
       zufall 5
-      for _ in $(seq 1 $R); do zufall 7; x key "${tasten_offen[$R]}"; done
+      for _ in $(seq 1 $R); do zufall 7; k+=(key "${tasten_offen[$R]}"); done
       zufall 5
       case $R in
-        0 | 1) x key Return ;;
-        2 | 3) x key Escape ;;
-        *) daneben; x mousemove $X $Y sleep 0.03 click 1 ;;
+        0 | 1) k+=(key Return) ;;
+        2 | 3) k+=(key Escape) ;;
+        *) daneben; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
       esac
       zufall 3
-      for _ in $(seq 1 $R); do zufall 4; x key "${tasten_zu[$R]}"; done
+      for _ in $(seq 1 $R); do zufall 4; k+=(key "${tasten_zu[$R]}"); done
       ;;
     3 | 4 | 5)
       zufall 4; ort "${radios_x[$R]}" $radios_y
       zufall 4
       if [ $R -eq 0 ]; then
-        x mousemove $X $Y sleep 0.03 click --repeat 2 --delay 40 1
+        k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1 sleep 0.04 mousedown 1 mouseup 1)
       else
-        x mousemove $X $Y sleep 0.03 click 1
+        k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1)
       fi
       zufall 3
-      for _ in $(seq 1 $R); do zufall 4; x key "${pfeile[$R]}"; done
+      for _ in $(seq 1 $R); do zufall 4; k+=(key "${pfeile[$R]}"); done
       ;;
-    6 | 7) ort 795 696; x mousemove $X $Y sleep 0.03 click 1 ;;
-    8) zufall 3; ort $stufen_x "${stufen_y[$R]}"; x mousemove $X $Y sleep 0.03 click 1 ;;
+    6 | 7) ort 795 696; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
+    8) zufall 3; ort $stufen_x "${stufen_y[$R]}"; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
     *)
       zufall 1017; px=$R
       zufall 670; ort $px $R
-      x mousemove $X $Y sleep 0.03 click 1
+      k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1)
       ;;
   esac
-  zufall 5; sleep 0.0$R
+  zufall 5; k+=(sleep 0.0$R)
+  x "${k[@]}"
 done
 
 # Close whatever list may still be open and let the program catch up.
