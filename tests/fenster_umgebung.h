@@ -10,23 +10,11 @@
 #include <vector>
 
 #include "app/dialoge.h"
+#include "qt_umgebung.h"
 
 namespace wb_test {
 
-// One application for all tests, gone before the toolkit's own statics.
-class AppUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char arg0[] = "wb_test";
-    static char* argv[] = {arg0, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
+using AppUmgebung = QtUmgebung<QApplication>;
 
 // The override cursor's shape at this moment; -1 when there is none.
 inline int cursorform() {

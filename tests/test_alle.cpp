@@ -15,23 +15,11 @@
 
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
+#include "qt_umgebung.h"
 
 namespace {
 
-class GuiUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char arg0[] = "test_alle";
-    static char* argv[] = {arg0, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiUmgebung);
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 constexpr int RATEN_KHZ[7] = {1000, 500, 400, 250, 200, 100, 50};
 constexpr int LAENGEN[5] = {128, 64, 32, 16, 8};

@@ -11,38 +11,14 @@
 
 #include "app/plattform.h"
 #include "app/tform1.h"
+#include "fenster_umgebung.h"
+#include "qt_umgebung.h"
 
 namespace {
 
-int argc_ = 1;
-char arg0_[] = "test_app";
-char* argv_[] = {arg0_, nullptr};
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
-// One application for all tests, gone before the toolkit's own statics.
-class AppUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = new QApplication(argc_, argv_); }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new AppUmgebung);
-
-// Answers every dialog with a fixed button and remembers what was asked.
-struct Antworter : wb::Dialoge {
-  struct Frage {
-    wb::DlgArt art;
-    int knoepfe;
-    QString text;
-  };
-  std::vector<Frage> fragen;
-  wb::DlgKnopf antwort = wb::OK;
-  wb::DlgKnopf zeigen(QWidget*, wb::DlgArt art, int knoepfe, const QString& text) override {
-    fragen.push_back({art, knoepfe, text});
-    return antwort;
-  }
-};
+using wb_test::Antworter;
 
 class Fenster : public ::testing::Test {
  protected:

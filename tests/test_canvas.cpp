@@ -16,23 +16,12 @@
 
 #include "canvas/raster_canvas.h"
 #include "recording_canvas.h"
+#include "qt_umgebung.h"
 
 namespace wb {
 namespace {
 
-// Text needs the font database, which lives in the application object.
-class QtUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[12] = "test_canvas";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 constexpr Farbe BLAU{0, 0, 255};
 

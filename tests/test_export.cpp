@@ -27,28 +27,15 @@
 #include "plot/bild.h"
 #include "recording_canvas.h"
 #include "svg_render.h"
+#include "fenster_umgebung.h"
+#include "qt_umgebung.h"
 
 namespace wb {
 namespace {
 
-int argc_ = 1;
-char arg0_[] = "test_export";
-char* argv_[] = {arg0_, nullptr};
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
-class AppUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = new QApplication(argc_, argv_); }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new AppUmgebung);
-
-// The display check may ask on a small offscreen screen; answer it.
-struct Antworter : Dialoge {
-  DlgKnopf zeigen(QWidget*, DlgArt, int, const QString&) override { return OK; }
-};
+using wb_test::Antworter;
 
 struct Lauf {
   int rc = -1;

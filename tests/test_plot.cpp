@@ -9,26 +9,13 @@
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
 #include "recording_canvas.h"
+#include "qt_umgebung.h"
 
 namespace {
 
 using wb::Call;
 
-// Text on the raster canvas needs a GUI application.
-class GuiUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char arg0[] = "test_plot";
-    static char* argv[] = {arg0, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiUmgebung);
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 struct Lauf {
   wb::Einstellungen s;

@@ -12,22 +12,12 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "svg_render.h"
+#include "qt_umgebung.h"
 
 namespace wb {
 namespace {
 
-class QtUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "test_svg_canvas";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 // Fixed metrics: the canvas must place what it is told, whatever the face.
 struct FesteSchrift : SvgCanvas::Schriftmass {

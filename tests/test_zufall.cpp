@@ -34,6 +34,8 @@
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
+#include "fenster_umgebung.h"
+#include "qt_umgebung.h"
 
 // The sanitizer build runs the same action lists as the normal one, which
 // checks the picture after every action; there memory errors are the point,
@@ -54,24 +56,9 @@ constexpr long BILD_JEDE = 5;
 constexpr long BILD_JEDE = 1;
 #endif
 
-int argc_ = 1;
-char arg0_[] = "test_zufall";
-char* argv_[] = {arg0_, nullptr};
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
-class AppUmgebung : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = new QApplication(argc_, argv_); }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new AppUmgebung);
-
-// The display check may ask once at start; it is answered and otherwise ignored.
-struct Antworter : wb::Dialoge {
-  wb::DlgKnopf zeigen(QWidget*, wb::DlgArt, int, const QString&) override { return wb::OK; }
-};
+using wb_test::Antworter;
 
 long umgebungszahl(const char* name, long vorgabe) {
   const char* v = std::getenv(name);
