@@ -208,8 +208,12 @@ void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
   for (int k = 1; k <= bins; ++k) a.y_bin[static_cast<std::size_t>(k)] = Betrag_y(a.d, Linear, Ya, k, r);
 }
 
+// Rows 1 and 2 share their steps: computed once per redraw.
 void dx_tabelle(Arbeitsdaten& a, int M, int laenge, int rgf, long double fs) {
+  if (a.dx_laenge == laenge && a.dx_M == M) return;
   for (int i = 0; i <= M; ++i) a.dx_schritt[static_cast<std::size_t>(i)] = dx(i, laenge, rgf, fs);
+  a.dx_laenge = laenge;
+  a.dx_M = M;
 }
 
 void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf, int row) {
@@ -328,6 +332,7 @@ int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
 
 void Bild_zeichnen(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Arbeitsdaten& a) {
   Bild_loeschen(c, s, fenster);
+  a.dx_M = -1;  // the step table belongs to one redraw
   const Rechenvorgaben v{s.u_nr, s.fs, s.Ts, s.N, rgf};
   Signale_berechnen(v, a.Text_u, a.d);
   c.pen.color = s.Farbe_Text;

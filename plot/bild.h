@@ -17,6 +17,7 @@ struct Arbeitsdaten {
   // the pixel offset of every step, each computed once instead of per segment.
   std::array<int, 4097> y_bin{};
   std::array<int, 11521> dx_schritt{};
+  int dx_laenge = 0, dx_M = -1;  // which steps dx_schritt holds in this redraw
   Arbeitsdaten() { Text_u.reserve(128); }
 };
 

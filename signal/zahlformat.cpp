@@ -131,6 +131,5 @@ std::string wissenschaftlich3(long double v) {
   return std::string(out, static_cast<std::size_t>(n));
 }
 
-long nint(long double x) { return std::lrint(x); }
 
 }  // namespace wb

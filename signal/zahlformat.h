@@ -1,6 +1,7 @@
 #pragma once
 // Number fields of the labels: fixed width, right-aligned, never cut, decimal
 // digits rounded half up (printf rounds 7.8125 to 7.812; the labels want 7.813).
+#include <cmath>
 #include <string>
 
 namespace wb {
@@ -17,6 +18,7 @@ std::string ganz(long long v, int width);
 std::string wissenschaftlich3(long double v);
 
 // Nearest integer, halves to the even neighbour (default rounding mode).
-long nint(long double x);
+// Inline: pixel positions call it tens of thousands of times per redraw.
+inline long nint(long double x) { return std::lrint(x); }
 
 }  // namespace wb
