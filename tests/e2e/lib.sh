@@ -59,3 +59,23 @@ expect_pixel() {
     FAILS=$((FAILS + 1))
   fi
 }
+
+# Starts the program and waits for its window; it stands at (128,128) on a
+# 1280 x 1024 screen without a window manager. Sets APP_PID, ox and oy.
+app_start() {
+  local bin=$1 log=$2
+  "$bin" >"$log" 2>&1 &
+  APP_PID=$!
+  wait_window WELLENBILD >/dev/null || { echo "FAIL: no window"; exit 1; }
+  sleep 0.5
+  ox=128; oy=128
+}
+
+# A click at client coordinates. Without a window manager nothing moves the
+# pointer off a button; move, wait, click.
+klick() {
+  xdotool mousemove $((ox + $1)) $((oy + $2))
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
+}

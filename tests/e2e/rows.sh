@@ -7,19 +7,8 @@ mkdir -p "$out"
 . "$(dirname "$0")/lib.sh"
 
 xvfb_start 1280x1024 || exit 1
-"$bin" >"$out/app.log" 2>&1 &
-APP_PID=$!
-wait_window WELLENBILD >/dev/null || { echo "FAIL: no window"; exit 1; }
-sleep 0.5
-ox=128; oy=128
+app_start "$bin" "$out/app.log"
 
-# Without a window manager nothing moves the pointer off a button; move, wait, click.
-klick() {
-  xdotool mousemove $((ox + $1)) $((oy + $2))
-  sleep 0.15
-  xdotool click 1
-  sleep 0.3
-}
 klick 510 291   # U1 zeichnen
 klick 510 469   # U2 zeichnen
 klick 510 646   # U3 zeichnen

@@ -20,10 +20,7 @@ if [ $rc -eq 0 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q ':987';
 fi
 
 xvfb_start 1280x1024 || exit 1
-"$bin" >"$out/app.log" 2>&1 &
-APP_PID=$!
-wait_window WELLENBILD >/dev/null || { echo "FAIL: no window"; exit 1; }
-sleep 0.5
+app_start "$bin" "$out/app.log"
 screenshot "$out/start.png"
 
 # 1280 x 1024 centres the outer window at (128, 128); without a window manager
