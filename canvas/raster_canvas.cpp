@@ -36,7 +36,11 @@ constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(int width, int height) : img_(width, height, QImage::Format_RGB32) {
+RasterCanvas::RasterCanvas(int width, int height)
+    : img_(width, height, QImage::Format_RGB32),
+      breite_(img_.width()),
+      hoehe_(img_.height()),
+      zeile_(img_.bytesPerLine() / 4) {
   img_.fill(argb(WEISS));
 }
 
@@ -51,10 +55,8 @@ void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y
   x2 = std::min(x2, static_cast<long long>(width()));
   y2 = std::min(y2, static_cast<long long>(height()));
   if (x1 >= x2 || y1 >= y2) return;
-  for (long long y = y1; y < y2; ++y) {
-    auto* zeile = reinterpret_cast<std::uint32_t*>(img_.scanLine(static_cast<int>(y)));
-    std::fill(zeile + x1, zeile + x2, farbe);
-  }
+  std::uint32_t* px = pixel_();
+  for (long long y = y1; y < y2; ++y) std::fill(px + y * zeile_ + x1, px + y * zeile_ + x2, farbe);
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -101,8 +103,8 @@ void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
   const Muster mu = musterFuer(pen.style);
   const std::uint32_t farbe = argb(pen.color);
 
-  auto* px = reinterpret_cast<std::uint32_t*>(img_.bits());
-  const std::ptrdiff_t zeile = img_.bytesPerLine() / 4;
+  std::uint32_t* px = pixel_();
+  const std::ptrdiff_t zeile = zeile_;
 
   // Fast path: the endpoints' box, widened across, lies on the surface.
   const long long xmin = std::min(x0, x1), xmax = std::max(x0, x1) + qx * (breite - 1LL);
@@ -237,11 +239,12 @@ void RasterCanvas::TextOut(int x, int y, std::string_view utf8) {
   if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, argb(brush.color));
   const std::uint32_t farbe = argb(font.color);
   const long long b = width(), hh = height();
+  std::uint32_t* bild = pixel_();
   for (const std::int32_t p : t.punkte) {
     const long long px = x + static_cast<long long>(static_cast<std::int16_t>(p & 0xFFFF));
     const long long py = y + static_cast<long long>(p >> 16);
     if (px >= 0 && py >= 0 && px < b && py < hh)
-      reinterpret_cast<std::uint32_t*>(img_.scanLine(static_cast<int>(py)))[px] = farbe;
+      bild[py * zeile_ + px] = farbe;
   }
 }
 

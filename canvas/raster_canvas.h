@@ -41,8 +41,9 @@ class RasterCanvas : public Canvas {
 
   const QImage& image() const { return img_; }
   QImage& image() { return img_; }
-  int width() const { return img_.width(); }
-  int height() const { return img_.height(); }
+  // The size never changes; kept here so the pixel loops need no library call.
+  int width() const { return breite_; }
+  int height() const { return hoehe_; }
   // 0xRRGGBB of a pixel; for tests and checks. Outside the surface 0xFFFFFFFF,
   // which no colour has.
   std::uint32_t pixel(int x, int y) const;
@@ -69,6 +70,10 @@ class RasterCanvas : public Canvas {
   void linie(int x0, int y0, int x1, int y1);
 
   QImage img_;
+  int breite_, hoehe_;
+  std::ptrdiff_t zeile_;  // pixels per scan line
+  // Start of the pixels, detached from any copy a caller holds of image().
+  std::uint32_t* pixel_() { return reinterpret_cast<std::uint32_t*>(img_.bits()); }
   std::deque<Schrift> schriften_;  // few heights in use: a linear search wins; stable references
   std::unordered_map<std::string, Textbild> textbilder_;
   std::string schluessel_;  // reused lookup key, so a cached label allocates nothing
