@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/dialoge.h"
+#include "app/tform1.h"
 #include "qt_umgebung.h"
 
 namespace wb_test {
@@ -41,6 +44,26 @@ struct Antworter : wb::Dialoge {
     const std::size_t i = std::min(fragen.size(), antworten.size()) - 1;
     return antworten[i];
   }
+};
+
+// Shows a window and waits until it is on the screen with its first picture.
+inline ::testing::AssertionResult gezeigt(QWidget* w) {
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w)) return ::testing::AssertionFailure() << "the window was never exposed";
+  QApplication::processEvents();
+  return ::testing::AssertionSuccess();
+}
+
+// A shown main window whose dialogs the test answers.
+class FensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlg = std::make_shared<Antworter>();
+    f = std::make_unique<wb::TForm1>(dlg);
+    ASSERT_TRUE(gezeigt(f.get()));
+  }
+  std::shared_ptr<Antworter> dlg;
+  std::unique_ptr<wb::TForm1> f;
 };
 
 }  // namespace wb_test

@@ -20,17 +20,8 @@ namespace {
 
 using wb_test::Antworter;
 
-class Fenster : public ::testing::Test {
+class Fenster : public wb_test::FensterTest {
  protected:
-  void SetUp() override {
-    dlg = std::make_shared<Antworter>();
-    f = std::make_unique<wb::TForm1>(dlg);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QApplication::processEvents();
-  }
-  std::shared_ptr<Antworter> dlg;
-  std::unique_ptr<wb::TForm1> f;
 
   // Runs `aktion` and returns how many redraws it caused.
   template <class F>

@@ -149,9 +149,7 @@ class Capture : public ::testing::Test {
     dlg = std::make_shared<Antworter>();
     greifer = std::make_shared<FalscherGreifer>();
     f = std::make_unique<wb::TForm1>(dlg, nullptr, greifer);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QApplication::processEvents();
+    ASSERT_TRUE(wb_test::gezeigt(f.get()));
     neu();
   }
   // Forgets what earlier clicks asked and grabbed.
@@ -305,7 +303,9 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
     nachher.insert(c.erwartet);
     EXPECT_EQ(dir.namen(), nachher) << "exactly one new name, no temporary left";
     for (const std::string& n : vorher)
-      if (fs::is_regular_file(fs::symlink_status(n))) EXPECT_EQ(lesen(n), "alt") << n;
+      if (fs::is_regular_file(fs::symlink_status(n))) {
+        EXPECT_EQ(lesen(n), "alt") << n;
+      }
   }
 }
 
@@ -329,7 +329,9 @@ TEST_F(Capture, AllNinetyNineTakenWarnsWritesNothingAndADeletedNumberIsFreeAgain
   klicken();
   erwarte_gespeichert("WELLENBILD57.BMP");
   for (int k = 1; k <= 99; ++k)
-    if (k != 57) EXPECT_EQ(lesen(nummer(k)), "alt");
+    if (k != 57) {
+      EXPECT_EQ(lesen(nummer(k)), "alt");
+    }
 }
 
 TEST_F(Capture, NoMeansNothingAtAll) {
@@ -456,9 +458,7 @@ TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
   Arbeitsverzeichnis dir;
   auto dlg = std::make_shared<Antworter>();
   wb::TForm1 f(dlg);
-  f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  QApplication::processEvents();
+  ASSERT_TRUE(wb_test::gezeigt(&f));
   dlg->fragen.clear();
   dlg->antworten = {wb::Ja, wb::OK};
   QTest::mouseClick(f.Bbmp, Qt::LeftButton);

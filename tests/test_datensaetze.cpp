@@ -233,7 +233,9 @@ TEST(Signale_berechnen, AlleEinstellungen) {
             long double groesster = 0.0L;
             for (int k = 1; k <= 4096; ++k) {
               ASSERT_EQ(s.im[k], 0.0L) << k;
-              if (k > s.bis) ASSERT_EQ(s.re[k], 0.0L) << k;
+              if (k > s.bis) {
+                ASSERT_EQ(s.re[k], 0.0L) << k;
+              }
               groesster = std::max(groesster, s.re[k]);
             }
             ASSERT_EQ(s.max, groesster);

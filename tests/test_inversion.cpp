@@ -28,15 +28,8 @@ struct Stellen {
 std::uint32_t rgb(wb::Farbe f) { return static_cast<std::uint32_t>(f.r) << 16 | f.g << 8 | f.b; }
 QColor qfarbe(wb::Farbe f) { return QColor(f.r, f.g, f.b); }
 
-class Inversion : public ::testing::Test {
+class Inversion : public wb_test::FensterTest {
  protected:
-  void SetUp() override {
-    dlg = std::make_shared<Antworter>();
-    f = std::make_unique<wb::TForm1>(dlg);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QApplication::processEvents();
-  }
   long invertieren() {
     const long vorher = f->redraws();
     QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
@@ -92,8 +85,6 @@ class Inversion : public ::testing::Test {
       }
     }
   }
-  std::shared_ptr<Antworter> dlg;
-  std::unique_ptr<wb::TForm1> f;
 };
 
 TEST_F(Inversion, EachClickSwitchesTheWholeSchemeWithOneRedraw) {

@@ -9,9 +9,7 @@ mkdir -p "$out"
 xvfb_start 1280x1024 || exit 1
 app_start "$bin" "$out/app.log"
 
-klick 510 291   # U1 zeichnen
-klick 510 469   # U2 zeichnen
-klick 510 646   # U3 zeichnen
+alle_zeilen
 klick 795 696   # Invertieren
 xdotool mousemove 5 5; sleep 0.3
 screenshot "$out/inversion-schwarz.png"

@@ -79,3 +79,10 @@ klick() {
   xdotool click 1
   sleep 0.3
 }
+
+# The three step buttons in turn: rows 1 to 3.
+alle_zeilen() {
+  klick 510 291   # U1 zeichnen
+  klick 510 469   # U2 zeichnen
+  klick 510 646   # U3 zeichnen
+}
