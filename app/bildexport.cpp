@@ -6,12 +6,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFontMetrics>
-#include <QString>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
+#include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/svg_canvas.h"
@@ -20,21 +20,6 @@
 namespace wb {
 
 namespace {
-
-// Font sizes and advances exactly as the raster canvas chooses them, so the
-// SVG's text sits where the window draws it.
-class RasterSchriftmass : public SvgCanvas::Schriftmass {
- public:
-  int pixelgroesse(int h) override { return probe_.qfont(h).pixelSize(); }
-  int oberlaenge(int h) override { return metrik(h).ascent(); }
-  int breite(int h, std::string_view t) override {
-    return metrik(h).horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-  }
-
- private:
-  QFontMetrics metrik(int h) { return QFontMetrics(probe_.qfont(h), &probe_.image()); }
-  RasterCanvas probe_{1, 1};
-};
 
 template <class C>
 void zeichnen(C& c, const Bildwahl& w) {
@@ -59,11 +44,11 @@ std::string verzeichnis(const std::string& pfad) {
 QImage Bild_als_Raster(const Bildwahl& w) {
   RasterCanvas c(CLIENT_BREITE, CLIENT_HOEHE);
   zeichnen(c, w);
-  return c.image();
+  return Rasterbild(std::as_const(c)).copy();  // the canvas ends here
 }
 
 std::string Bild_als_Svg(const Bildwahl& w) {
-  RasterSchriftmass mass;
+  TabellenSchriftmass mass;
   SvgCanvas c(CLIENT_BREITE, CLIENT_HOEHE, mass);
   zeichnen(c, w);
   return c.dokument();

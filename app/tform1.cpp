@@ -15,8 +15,10 @@
 #include <clocale>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "app/plattform.h"
+#include "app/rasterbild.h"
 
 #ifndef WB_VERSION
 #define WB_VERSION "1.0"
@@ -368,7 +370,7 @@ void TForm1::Bild_zeichnen() {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, canvas_.image());
+  p.drawImage(0, 0, wb::Rasterbild(std::as_const(canvas_)));
 }
 
 void TForm1::showEvent(QShowEvent* e) {

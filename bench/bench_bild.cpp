@@ -3,7 +3,6 @@
 // drawing lines and drawing text.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "canvas/raster_canvas.h"
@@ -47,7 +46,7 @@ void Redraw(benchmark::State& st) {
   wb::Arbeitsdaten a;
   for (auto _ : st) {
     wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
-    benchmark::DoNotOptimize(c.image().constBits());
+    benchmark::DoNotOptimize(c.pixels());
   }
 }
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -83,7 +82,7 @@ void NurLinien(benchmark::State& st) {
   wb::Arbeitsdaten a;
   for (auto _ : st) {
     wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
-    benchmark::DoNotOptimize(c.image().constBits());
+    benchmark::DoNotOptimize(c.pixels());
   }
 }
 BENCHMARK(NurLinien)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -96,7 +95,7 @@ void RedrawStart(benchmark::State& st) {
   wb::Arbeitsdaten a;
   for (auto _ : st) {
     wb::Bild_zeichnen(c, s, wb::WEISS, 0, a);
-    benchmark::DoNotOptimize(c.image().constBits());
+    benchmark::DoNotOptimize(c.pixels());
   }
 }
 BENCHMARK(RedrawStart)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -104,8 +103,6 @@ BENCHMARK(RedrawStart)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAgg
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);  // text needs the font machinery
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

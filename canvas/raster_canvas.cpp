@@ -1,11 +1,9 @@
 #include "canvas/raster_canvas.h"
 
-#include <QColor>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cstdlib>
+
+#include "canvas/glyphen.h"
 
 namespace wb {
 
@@ -37,16 +35,16 @@ constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height)
-    : img_(width, height, QImage::Format_RGB32),
-      breite_(img_.width()),
-      hoehe_(img_.height()),
-      zeile_(img_.bytesPerLine() / 4) {
-  img_.fill(argb(WEISS));
-}
+    : breite_(width > 0 && height > 0 ? width : 0),
+      hoehe_(width > 0 && height > 0 ? height : 0),
+      zeile_(breite_),
+      pixel_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), argb(WEISS)) {}
+
+void RasterCanvas::fill(Farbe f) { std::fill(pixel_.begin(), pixel_.end(), argb(f)); }
 
 std::uint32_t RasterCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
-  return reinterpret_cast<const std::uint32_t*>(img_.constScanLine(y))[x] & 0xFFFFFFu;
+  return pixel_[static_cast<std::size_t>(y * zeile_ + x)] & 0xFFFFFFu;
 }
 
 void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe) {
@@ -55,7 +53,7 @@ void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y
   x2 = std::min(x2, static_cast<long long>(width()));
   y2 = std::min(y2, static_cast<long long>(height()));
   if (x1 >= x2 || y1 >= y2) return;
-  std::uint32_t* px = pixel_();
+  std::uint32_t* px = pixels();
   for (long long y = y1; y < y2; ++y) std::fill(px + y * zeile_ + x1, px + y * zeile_ + x2, farbe);
 }
 
@@ -103,7 +101,7 @@ void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
   const Muster mu = musterFuer(pen.style);
   const std::uint32_t farbe = argb(pen.color);
 
-  std::uint32_t* px = pixel_();
+  std::uint32_t* px = pixels();
   const std::ptrdiff_t zeile = zeile_;
 
   // Fast path: the endpoints' box, widened across, lies on the surface.
@@ -177,54 +175,28 @@ void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
   }
 }
 
-const RasterCanvas::Schrift& RasterCanvas::schrift(int hoehe) {
-  for (const Schrift& s : schriften_)
-    if (s.hoehe == hoehe) return s;
-  // Named face, two-colour glyphs, no hinting: the advance widths are the
-  // face's own, so label widths are the same on every machine.
-  QFont f(QStringLiteral("Liberation Sans Narrow"));
-  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
-  f.setHintingPreference(QFont::PreferNoHinting);
-  int groesse = std::max(hoehe, 1);
-  for (; groesse > 1; --groesse) {
-    f.setPixelSize(groesse);
-    if (QFontMetrics(f, &img_).height() <= hoehe) break;
-  }
-  f.setPixelSize(groesse);
-  const QFontMetrics fm(f, &img_);
-  return schriften_.emplace_back(Schrift{hoehe, f, fm, fm.ascent()});
-}
-
-const QFont& RasterCanvas::qfont(int cellHeight) { return schrift(cellHeight).font; }
+int RasterCanvas::textbreite(std::string_view utf8) const { return glyphen::Breite(font.height, utf8); }
 
 const RasterCanvas::Textbild& RasterCanvas::textbild(int hoehe, std::string_view utf8) {
-  schluessel_.assign(1, static_cast<char>(hoehe));
+  schluessel_.assign(reinterpret_cast<const char*>(&hoehe), sizeof hoehe);
   schluessel_.append(utf8);
   if (auto it = textbilder_.find(schluessel_); it != textbilder_.end()) return it->second;
   // Labels depend on a handful of settings; this bound only keeps a long run
   // with unusual texts from growing without end.
   if (textbilder_.size() >= 1024) textbilder_.clear();
 
-  const Schrift& s = schrift(hoehe);
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  Textbild t{s.metrik.horizontalAdvance(text), {}};
-  // Room around the cell for glyphs that overhang it.
-  const int rand = hoehe;
-  QImage maske(t.vorschub + 2 * rand, hoehe + 2 * rand, QImage::Format_RGB32);
-  maske.fill(0xFFFFFFFFu);
-  {
-    QPainter p(&maske);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(s.font);
-    p.setPen(QColor(0, 0, 0));
-    p.drawText(QPoint(rand, rand + s.ascent), text);
-  }
-  for (int y = 0; y < maske.height(); ++y) {
-    const auto* zeile = reinterpret_cast<const std::uint32_t*>(maske.constScanLine(y));
-    for (int x = 0; x < maske.width(); ++x)
-      if ((zeile[x] & 0xFFFFFFu) != 0xFFFFFFu)
-        t.punkte.push_back(static_cast<std::int32_t>((static_cast<std::uint32_t>(y - rand) << 16) |
-                                                     (static_cast<std::uint32_t>(x - rand) & 0xFFFFu)));
+  Textbild t{0, {}};
+  if (const glyphen::Schriftgroesse* g = glyphen::Groesse(hoehe)) {
+    t.vorschub = glyphen::Setzen(*g, utf8, [&](const glyphen::Glyph& gl, int x) {
+      const int zeile = (gl.breite + 7) / 8;
+      const std::uint8_t* bits = glyphen::BITS + gl.bits;
+      for (int dy = 0; dy < gl.hoehe; ++dy)
+        for (int dx = 0; dx < gl.breite; ++dx)
+          if (bits[dy * zeile + dx / 8] & (0x80u >> (dx % 8)))
+            t.punkte.push_back(
+                static_cast<std::int32_t>((static_cast<std::uint32_t>(gl.oben + dy) << 16) |
+                                          (static_cast<std::uint32_t>(x + gl.links + dx) & 0xFFFFu)));
+    });
   }
   return textbilder_.emplace(schluessel_, std::move(t)).first->second;
 }
@@ -239,12 +211,11 @@ void RasterCanvas::TextOut(int x, int y, std::string_view utf8) {
   if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, argb(brush.color));
   const std::uint32_t farbe = argb(font.color);
   const long long b = width(), hh = height();
-  std::uint32_t* bild = pixel_();
+  std::uint32_t* bild = pixels();
   for (const std::int32_t p : t.punkte) {
     const long long px = x + static_cast<long long>(static_cast<std::int16_t>(p & 0xFFFF));
     const long long py = y + static_cast<long long>(p >> 16);
-    if (px >= 0 && py >= 0 && px < b && py < hh)
-      bild[py * zeile_ + px] = farbe;
+    if (px >= 0 && py >= 0 && px < b && py < hh) bild[py * zeile_ + px] = farbe;
   }
 }
 

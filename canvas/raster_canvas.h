@@ -1,8 +1,9 @@
 #pragma once
-// The canvas on a QImage (RGB32). Pixels of rectangles and lines are written by
-// our own code (Bresenham, never anti-aliased); text is rendered by QPainter
-// once per label and cached as its ink pixels, with a named narrow face so the picture is the same on every
-// machine.
+// The canvas on a plain pixel buffer: 0xFFRRGGBB per pixel, rows of width()
+// pixels one after the other, so a QImage of Format_RGB32 can show the same
+// memory. Every pixel is written by our own code (Bresenham, never
+// anti-aliased); the labels' glyphs come from a table (canvas/glyphen.h), so
+// the picture is the same on every machine and needs no font. Pure C++.
 //
 // Pixel rules beyond the contract in canvas.h:
 //  - A line steps along its major axis (x when |dx| >= |dy|); at a tie the
@@ -14,15 +15,11 @@
 //  - Dotted: 1 pixel on, 2 off. Dash-dot: 6 on, 3 off, 1 on, 3 off. The
 //    pattern starts anew at the first pixel of every LineTo and runs along the
 //    major axis. Rectangle outlines are always solid.
-//  - Text uses Liberation Sans Narrow, two-colour (no anti-aliasing), at the
-//    largest pixel size whose ascent + descent fits the font height. With a
-//    solid brush the cell (advance width x font height) is filled first.
-//    A font height below 1 writes nothing. TextOut needs a QGuiApplication
-//    (the font database lives there).
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <deque>
+//  - Text: the glyph table's Liberation Sans Narrow, two-colour, at the largest
+//    table size that fits the font height (see canvas/glyphen.h). With a
+//    solid brush the cell (advance width x font height) is filled first. A
+//    font height below the smallest table size writes nothing.
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,26 +36,20 @@ class RasterCanvas : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view utf8) override;
 
-  const QImage& image() const { return img_; }
-  QImage& image() { return img_; }
+  // The pixels, 0xFFRRGGBB, row after row without padding.
+  const std::uint32_t* pixels() const { return pixel_.data(); }
+  std::uint32_t* pixels() { return pixel_.data(); }
+  void fill(Farbe f);
   // The size never changes; kept here so the pixel loops need no library call.
   int width() const { return breite_; }
   int height() const { return hoehe_; }
   // 0xRRGGBB of a pixel; for tests and checks. Outside the surface 0xFFFFFFFF,
   // which no colour has.
   std::uint32_t pixel(int x, int y) const;
-
-  // The face TextOut uses for a cell height in pixels (cached).
-  const QFont& qfont(int cellHeight);
+  // Advance width of a text at the current font height, as TextOut sets it.
+  int textbreite(std::string_view utf8) const;
 
  private:
-  struct Schrift {
-    int hoehe;
-    QFont font;
-    QFontMetrics metrik;
-    int ascent;
-  };
-  const Schrift& schrift(int hoehe);
   // A label's ink, rendered once: the same labels come back in every redraw.
   struct Textbild {
     int vorschub;                      // advance width
@@ -69,12 +60,9 @@ class RasterCanvas : public Canvas {
   void fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe);
   void linie(int x0, int y0, int x1, int y1);
 
-  QImage img_;
   int breite_, hoehe_;
   std::ptrdiff_t zeile_;  // pixels per scan line
-  // Start of the pixels, detached from any copy a caller holds of image().
-  std::uint32_t* pixel_() { return reinterpret_cast<std::uint32_t*>(img_.bits()); }
-  std::deque<Schrift> schriften_;  // few heights in use: a linear search wins; stable references
+  std::vector<std::uint32_t> pixel_;
   std::unordered_map<std::string, Textbild> textbilder_;
   std::string schluessel_;  // reused lookup key, so a cached label allocates nothing
 };

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "canvas/glyphen.h"
+
 namespace wb {
 
 namespace {
@@ -324,6 +326,18 @@ void SvgCanvas::gestrichelt(Pt a, Pt b) {
   punkt(k, s.bx, s.by);
   k += "\"/>\n";
 }
+
+int SvgCanvas::TabellenSchriftmass::pixelgroesse(int h) {
+  const glyphen::Schriftgroesse* g = glyphen::Groesse(h);
+  return g ? g->pixelgroesse : 0;
+}
+
+int SvgCanvas::TabellenSchriftmass::oberlaenge(int h) {
+  const glyphen::Schriftgroesse* g = glyphen::Groesse(h);
+  return g ? g->oberlaenge : 0;
+}
+
+int SvgCanvas::TabellenSchriftmass::breite(int h, std::string_view utf8) { return glyphen::Breite(h, utf8); }
 
 void SvgCanvas::TextOut(int x, int y, std::string_view utf8) {
   pfad_schliessen();

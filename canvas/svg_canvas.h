@@ -46,6 +46,9 @@ class SvgCanvas : public Canvas {
     virtual int breite(int zellhoehe, std::string_view utf8) = 0;  // advance width
   };
 
+  // The metrics of the raster canvas's glyph table (canvas/glyphen.h).
+  class TabellenSchriftmass;
+
   // The face named in every document; the raster canvas draws with it too.
   static constexpr const char* SCHRIFTART = "Liberation Sans Narrow";
 
@@ -93,5 +96,13 @@ class SvgCanvas : public Canvas {
   std::optional<Lauf> lauf_;
   bool schraeg_ = false;  // the open pen run has a sloped stroke
 };
+
+class SvgCanvas::TabellenSchriftmass : public SvgCanvas::Schriftmass {
+ public:
+  int pixelgroesse(int zellhoehe) override;
+  int oberlaenge(int zellhoehe) override;
+  int breite(int zellhoehe, std::string_view utf8) override;
+};
+using TabellenSchriftmass = SvgCanvas::TabellenSchriftmass;
 
 }  // namespace wb

@@ -3,7 +3,6 @@
 // proves every data-set index in range (the accessors abort otherwise).
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
 #include "qt_umgebung.h"
+#include "canvas/glyphen.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ class Grenzcanvas : public wb::RasterCanvas {
   int breite(int hoehe, std::string_view text) {
     auto key = std::make_pair(hoehe, std::string(text));
     if (auto it = breiten_.find(key); it != breiten_.end()) return it->second;
-    const QFontMetrics fm(qfont(hoehe), &image());
-    const int b = fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const int b = wb::glyphen::Breite(hoehe, text);
     breiten_.emplace(std::move(key), b);
     return b;
   }

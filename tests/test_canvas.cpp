@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "canvas/raster_canvas.h"
+#include "tools/glyphtabelle/referenzschrift.h"
+#include "canvas/glyphen.h"
+#include "app/rasterbild.h"
 #include "recording_canvas.h"
 #include "qt_umgebung.h"
 
@@ -63,8 +66,10 @@ void linie(Canvas& c, int x0, int y0, int x1, int y1) {
 
 TEST(RasterCanvas, StartsWhiteInRgb32) {
   const RasterCanvas c(7, 5);
-  EXPECT_EQ(c.image().format(), QImage::Format_RGB32);
-  EXPECT_EQ(c.image().size(), QSize(7, 5));
+  const QImage bild = Rasterbild(c);
+  EXPECT_EQ(bild.format(), QImage::Format_RGB32);
+  EXPECT_EQ(bild.size(), QSize(7, 5));
+  EXPECT_EQ(bild.constBits(), reinterpret_cast<const uchar*>(c.pixels())) << "the same memory, no copy";
   EXPECT_EQ(andersAls(c, WEISS), Punkte{});
   EXPECT_EQ(c.pixel(7, 0), 0xFFFFFFFFu);
   EXPECT_EQ(c.pixel(0, -1), 0xFFFFFFFFu);
@@ -222,8 +227,8 @@ TEST(RasterCanvas, ClippedLinesMatchTheSameLinesOnALargerSurface) {
       for (int ya : ys)
         for (int xe : xs)
           for (int ye : ys) {
-            klein.image().fill(0xFFFFFFFFu);
-            gross.image().fill(0xFFFFFFFFu);
+            klein.fill(WEISS);
+            gross.fill(WEISS);
             klein.pen = gross.pen = stift;
             linie(klein, xa, ya, xe, ye);
             linie(gross, xa + kDx, ya + kDy, xe + kDx, ye + kDy);
@@ -348,11 +353,16 @@ Kasten kastenVon(const RasterCanvas& c, Farbe f) {
 }
 
 TEST(RasterCanvas, TextUsesTheNarrowFaceAtTheLargestSizeThatFitsTheCell) {
-  RasterCanvas c(10, 10);
+  if (!Referenzschrift_da()) GTEST_SKIP() << "Liberation Sans Narrow is not installed (fonts-liberation)";
   for (int h : {11, 15, 20}) {
-    QFont f = c.qfont(h);
+    QFont f = Referenzschrift(h);
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans Narrow")) << h;
+    EXPECT_EQ(f.hintingPreference(), QFont::PreferVerticalHinting) << h;
     EXPECT_LE(QFontMetrics(f).height(), h) << h;
+    const glyphen::Schriftgroesse* g = glyphen::Groesse(h);
+    ASSERT_NE(g, nullptr) << h;
+    EXPECT_EQ(g->pixelgroesse, f.pixelSize()) << "the table is made at this size, " << h;
+    EXPECT_EQ(g->oberlaenge, QFontMetrics(f).ascent()) << h;
     f.setPixelSize(f.pixelSize() + 1);
     EXPECT_GT(QFontMetrics(f).height(), h) << h;
   }
@@ -389,7 +399,10 @@ TEST(RasterCanvas, TextOverASolidBrushFillsItsCellFirst) {
   EXPECT_EQ(zelle.links, 5);
   EXPECT_EQ(zelle.oben, 3);
   EXPECT_EQ(zelle.unten, 3 + 15 - 1);
-  const int breite = QFontMetrics(c.qfont(15)).horizontalAdvance(QStringLiteral("Wg 128"));
+  const int breite = c.textbreite("Wg 128");
+  if (Referenzschrift_da()) {
+    EXPECT_EQ(breite, QFontMetrics(Referenzschrift(15)).horizontalAdvance(QStringLiteral("Wg 128")));
+  }
   EXPECT_EQ(zelle.rechts, 5 + breite - 1);
   // Inside the cell only background and ink; outside it nothing but ink.
   int fremd = 0;
@@ -454,9 +467,11 @@ TEST(RasterCanvas, TextIsReadAsUtf8) {
   EXPECT_LT(kp.unten, 2 + 15 - 15 / 4);
 }
 
-// Labels are rendered once and cached as ink: the cached copy must put down
-// exactly what the toolkit draws at that place, in any colour, at any offset.
+// Labels are set once from the glyph table and cached as ink: the cached copy
+// must put down exactly what the toolkit draws with the face at that place, in
+// any colour, at any offset.
 TEST(RasterCanvas, CachedTextEqualsTheToolkitsOwnDrawing) {
+  if (!Referenzschrift_da()) GTEST_SKIP() << "Liberation Sans Narrow is not installed (fonts-liberation)";
   struct Fall {
     const char* text;
     int hoehe, x, y;
@@ -476,12 +491,12 @@ TEST(RasterCanvas, CachedTextEqualsTheToolkitsOwnDrawing) {
       ref.fill(0xFFFFFFFFu);
       QPainter p(&ref);
       p.setRenderHint(QPainter::TextAntialiasing, false);
-      const QFont& q = c.qfont(f.hoehe);
+      const QFont q = Referenzschrift(f.hoehe);
       p.setFont(q);
       p.setPen(QColor(f.farbe.r, f.farbe.g, f.farbe.b));
       p.drawText(QPoint(f.x, f.y + QFontMetrics(q).ascent()), QString::fromUtf8(f.text));
       p.end();
-      EXPECT_TRUE(c.image() == ref) << f.text;
+      EXPECT_TRUE(Rasterbild(std::as_const(c)) == ref) << f.text;
     }
   }
 }

@@ -29,6 +29,8 @@
 #include "svg_render.h"
 #include "fenster_umgebung.h"
 #include "qt_umgebung.h"
+#include "app/rasterbild.h"
+#include "canvas/glyphen.h"
 
 namespace wb {
 namespace {
@@ -156,7 +158,7 @@ TEST_P(Export, PngIsTheWindowsCanvasPixelForPixel) {
   EXPECT_TRUE(v.s == f->einstellungen()) << c.name;
   EXPECT_EQ(v.fenster, f->fensterfarbe()) << c.name;
   EXPECT_EQ(v.rgf, f->RGf_index()) << c.name;
-  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), f->canvas().image());
+  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), Rasterbild(f->canvas()));
   EXPECT_TRUE(u.empty()) << c.name << ": " << u;
   EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
 }
@@ -193,13 +195,9 @@ std::vector<Zelle> textzellen(const Bildwahl& w) {
   const Bildvorgabe v = Vorgabe(w);
   const auto a = std::make_unique<Arbeitsdaten>();
   Bild_zeichnen(rec, v.s, v.fenster, v.rgf, *a);
-  RasterCanvas probe(1, 1);
   std::vector<Zelle> r;
-  for (const Call* t : rec.find(Call::Kind::TextOut)) {
-    const QFontMetrics fm(probe.qfont(t->font.height), &probe.image());
-    r.push_back(
-        {t->x1, t->y1, fm.horizontalAdvance(QString::fromStdString(t->text)), t->font.height, t->text});
-  }
+  for (const Call* t : rec.find(Call::Kind::TextOut))
+    r.push_back({t->x1, t->y1, glyphen::Breite(t->font.height, t->text), t->font.height, t->text});
   return r;
 }
 
@@ -351,7 +349,8 @@ TEST_P(Export, SvgIsWellFormedAndRendersToThePng) {
     Bild_zeichnen(ohne, vg.s, vg.fenster, vg.rgf, *a);
   }
   for (const Zelle& z : textzellen(c.wahl)) {
-    const Tinte soll = tinte(raster, ohne.image(), z), ist = tinte(gerendert, gerendert_ohne, z);
+    const Tinte soll = tinte(raster, Rasterbild(std::as_const(ohne)), z),
+                ist = tinte(gerendert, gerendert_ohne, z);
     if (soll.x2 < soll.x1) continue;  // hidden, or all blanks
     ASSERT_GE(ist.x2, ist.x1) << z.text << ": no ink in the SVG";
     const std::string wo = z.text + ": window " + std::to_string(soll.x1) + "," + std::to_string(soll.y1) +

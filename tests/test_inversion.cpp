@@ -11,6 +11,7 @@
 
 #include "app/tform1.h"
 #include "fenster_umgebung.h"
+#include "app/rasterbild.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(Inversion, RowsSettingsAndTheStepButtonSurviveADoubleInversion) {
   QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
   QApplication::processEvents();
   const wb::Einstellungen vorher = f->einstellungen();
-  const QImage bild = f->canvas().image().copy();
+  const QImage bild = wb::Rasterbild(f->canvas()).copy();
 
   invertieren();
   // Rows 1 and 2 drawn in the new scheme, row 3 still off.
@@ -132,7 +133,7 @@ TEST_F(Inversion, RowsSettingsAndTheStepButtonSurviveADoubleInversion) {
 
   invertieren();
   EXPECT_EQ(f->einstellungen(), vorher);
-  EXPECT_EQ(f->canvas().image(), bild) << "the same picture after two inversions";
+  EXPECT_EQ(wb::Rasterbild(f->canvas()), bild) << "the same picture after two inversions";
   EXPECT_FALSE(f->Bu1->isVisible());
   EXPECT_FALSE(f->Bu2->isVisible());
   EXPECT_TRUE(f->Bu3->isVisible());

@@ -1,6 +1,8 @@
 // The redraw: pixels where the layout puts them, label texts, drawing state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <cmath>
 #include <limits>
@@ -166,7 +168,7 @@ TEST(Zeichenzustand, ARedrawIsTheSameOnAFreshCanvasAndAfterAnyEarlierPicture) {
   l.draw(c1);
   auto c2 = leinwand();
   l.draw(c2);
-  EXPECT_TRUE(c1.image() == c2.image());
+  EXPECT_TRUE(std::equal(c1.pixels(), c1.pixels() + c1.width() * c1.height(), c2.pixels()));
 }
 
 // ---- Betrag_y --------------------------------------------------------------------

@@ -179,7 +179,7 @@ TEST_P(Szenen, RenderedByLibrsvgTheyGiveTheRasterCanvasPixels) {
   QString fehler;
   const QImage bild = test::rsvg_aus_text(dokument, &fehler);
   ASSERT_FALSE(bild.isNull()) << fehler.toStdString();
-  ASSERT_EQ(bild.size(), raster.image().size());
+  ASSERT_EQ(bild.size(), QSize(raster.width(), raster.height()));
   int falsch = 0;
   std::string liste;
   for (int y = 0; y < H; ++y)

@@ -36,6 +36,7 @@
 #include "plot/bild.h"
 #include "fenster_umgebung.h"
 #include "qt_umgebung.h"
+#include "app/rasterbild.h"
 
 // The sanitizer build runs the same action lists as the normal one, which
 // checks the picture after every action; there memory errors are the point,
@@ -246,21 +247,21 @@ class Referenz {
         a_(std::make_unique<wb::Arbeitsdaten>()),
         leer_(std::make_unique<const wb::Arbeitsdaten>()) {}
 
-  const QImage& zeichnen(const wb::TForm1& f, bool neu) {
+  QImage zeichnen(const wb::TForm1& f, bool neu) {
     if (neu) {
       neu_ = std::make_unique<wb::RasterCanvas>(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
       auto a = std::make_unique<wb::Arbeitsdaten>();
       wb::Bild_zeichnen(*neu_, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), *a);
-      return neu_->image();
+      return wb::Rasterbild(std::as_const(*neu_));
     }
-    c_.image().fill(0xFFFFFFFFu);
+    c_.fill(wb::WEISS);
     c_.pen = neuzustand_.pen;
     c_.brush = neuzustand_.brush;
     c_.font = neuzustand_.font;
     c_.MoveTo(0, 0);
     *a_ = *leer_;
     wb::Bild_zeichnen(c_, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), *a_);
-    return c_.image();
+    return wb::Rasterbild(std::as_const(c_));
   }
 
  private:
@@ -308,7 +309,7 @@ class Bildvergleich {
                               std::uint64_t{s.U2_an} << 34 | std::uint64_t{s.U3_an} << 35 |
                               std::uint64_t{s.Hintergrund_weiss} << 36 |
                               std::uint64_t(f.RGf_index() & 1) << 37 | std::uint64_t{w.rgb()} << 38;
-    const QImage& bild = f.canvas().image();
+    const QImage bild = wb::Rasterbild(f.canvas());
     const auto gespeichert = hashes_.find(key);
     if (gespeichert != hashes_.end() && !voll) {
       ++aus_speicher;
