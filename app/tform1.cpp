@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -313,7 +314,15 @@ void TForm1::gruppenfarben_setzen(QGroupBox* g) {
 }
 
 void TForm1::Bbitmap() {
-  if (dialoge_->zeigen(this, DlgArt::Bestaetigung, Ja | Nein, BMP_Frage()) == Nein) return;
+  std::vector<Fensterspur> spuren;
+  DlgKnopf antwort;
+  {
+    // Where the question lay: it must be gone from there before the copy.
+    const Fensterbeobachter beobachter;
+    antwort = dialoge_->zeigen(this, DlgArt::Bestaetigung, Ja | Nein, BMP_Frage());
+    spuren = beobachter.spuren();
+  }
+  if (antwort == Nein) return;
   const int nummer = BMP_freie_Nummer();
   if (nummer == 0) {
     dialoge_->zeigen(this, DlgArt::Warnung, OK, BMP_keine_Nummer());
@@ -327,21 +336,19 @@ void TForm1::Bbitmap() {
   };
   QString fehler;
   {
+    // No click or key reaches the program until the copy is stored.
+    const Eingabesperre sperre;
     const Sanduhr warten;
-    // The question must be off the screen and the window painted again where
-    // it lay before the copy: the display server first handles the unmapping
-    // (round trip), then the window paints, then the server has the pixels.
-    QGuiApplication::sync();
-    repaint();
-    QGuiApplication::sync();
     try {
-      const Bildschirmbild b = greifer_->greifen();
-      if (b.bild.isNull()) {
+      const Aufnahme a = Bildschirm_aufnehmen(*greifer_, *this, spuren);
+      if (!a.sauber) {
+        fehler = BMP_nicht_sauber(qname);
+      } else if (a.bild.bild.isNull()) {
         fehler =
             QStringLiteral("%1: Die Bildschirm- Anzeige kann auf der Plattform \"%2\" nicht gelesen werden.")
                 .arg(qname, QGuiApplication::platformName());
       } else {
-        const std::vector<unsigned char> daten = BMP_Datei(b.bild, BMP_Bits(b.tiefe));
+        const std::vector<unsigned char> daten = BMP_Datei(a.bild.bild, BMP_Bits(a.bild.tiefe));
         const int e = daten.empty() ? EFBIG : BMP_schreiben(name, daten);
         if (e != 0) fehler = systemfehler(e);
       }
@@ -353,7 +360,8 @@ void TForm1::Bbitmap() {
     dialoge_->zeigen(this, DlgArt::Fehler, OK, fehler);
     return;
   }
-  dialoge_->zeigen(this, DlgArt::Bestaetigung, OK, BMP_gespeichert(qname));
+  dialoge_->zeigen(this, DlgArt::Bestaetigung, OK,
+                   BMP_gespeichert(qname, QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 void TForm1::fensterfarbe_setzen(Farbe f) {

@@ -5,10 +5,10 @@ set -euo pipefail
 
 pakete=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xvfb xdotool x11-apps x11-xserver-utils imagemagick
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
   libxml2-utils librsvg2-bin dpkg-dev
 )
 

@@ -9,12 +9,16 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -42,14 +46,21 @@ const QString FRAGE = QString::fromUtf8(
     "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
     "              [ Dateigröße ca. 3-5 MB ] \r\r");
 const QString KEINE_NUMMER = QString::fromUtf8(
-    "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind bereits "
+    "     Keine freie Nummer für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind bereits "
     "belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: Löschen Sie "
     "eine "
     "nicht mehr benötigte Datei.");
-QString gespeichert(const char* name) {
-  return QString::fromUtf8(
-             "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit WELLENBILD\r\rals Datei  >>") +
+// `dir`: the working directory, named in full.
+QString gespeichert(const char* name, const fs::path& dir) {
+  return QString::fromUtf8("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis\r\r    ") +
+         QString::fromStdString(fs::canonical(dir).string()) + QString::fromUtf8("\r\rals Datei  >>") +
          QString::fromLatin1(name) + QString::fromUtf8("<<  abgespeichert.");
+}
+QString nicht_sauber(const char* name) {
+  return QString::fromLatin1(name) +
+         QString::fromUtf8(
+             ": Die Abfrage war nach 3 Sekunden noch auf dem Bildschirm zu sehen.\r\rDie Bildschirm- Anzeige "
+             "wurde  N I C H T  gespeichert.");
 }
 QString systemfehler(const char* name, int e) {
   return QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
@@ -170,7 +181,7 @@ class Capture : public ::testing::Test {
     EXPECT_EQ(dlg->fragen[0].text, FRAGE);
     EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Bestaetigung);
     EXPECT_EQ(dlg->fragen[1].knoepfe, wb::OK);
-    EXPECT_EQ(dlg->fragen[1].text, gespeichert(name));
+    EXPECT_EQ(dlg->fragen[1].text, gespeichert(name, dir.pfad()));
     EXPECT_EQ(dlg->fragen[1].cursor, -1) << "wait cursor still set at the report";
     EXPECT_EQ(greifer->aufrufe, 1);
     EXPECT_EQ(greifer->cursor, static_cast<int>(Qt::WaitCursor));
@@ -451,6 +462,194 @@ TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
   EXPECT_TRUE(dir.namen().empty());
 }
 
+// The offscreen platform's screen, with the closed question still on it for
+// its first `bleibt` looks (`spur`: what stays of it), and a window manager
+// that reports the question's frame as shown for its first `gemeldet` asks.
+// The wait runs on this screen's own clock, which each pause moves on.
+struct SchirmMitAbfrage : wb::Bildschirmgreifer {
+  QRect spur;
+  int bleibt = 0;
+  int gemeldet = 0;
+  int blicke = 0;
+  int fragen = 0;
+  std::chrono::milliseconds uhr{0};
+  std::function<void()> dabei;
+  wb::Bildschirmbild greifen() override {
+    ++blicke;
+    if (dabei) dabei();
+    wb::Bildschirmbild b = wb::QtBildschirmgreifer().greifen();
+    if (blicke <= bleibt) QPainter(&b.bild).fillRect(spur, QColor(0x12, 0x34, 0x56));
+    return b;
+  }
+  bool noch_gezeigt(const wb::Fensterspur&) override { return ++fragen <= gemeldet; }
+  std::chrono::milliseconds jetzt() override { return uhr; }
+  void pause(std::chrono::milliseconds d) override { uhr += d; }
+};
+
+// The question as a real top-level window over the middle of the main window,
+// shown while the test answers and closed before the answer returns.
+class CaptureWartet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlg = std::make_shared<Antworter>();
+    schirm = std::make_shared<SchirmMitAbfrage>();
+    f = std::make_unique<wb::TForm1>(dlg, nullptr, schirm);
+    ASSERT_TRUE(wb_test::gezeigt(f.get()));
+    dlg->fragen.clear();
+    dlg->antworten = {wb::Ja, wb::OK};
+    abfrage = QRect(f->mapToGlobal(QPoint(250, 200)), QSize(320, 140));
+    dlg->beim_zeigen = [this] {
+      if (dlg->fragen.size() != 1) return;
+      QWidget box(f.get(), Qt::Dialog);
+      box.setGeometry(abfrage);
+      box.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      if (beim_fragen) beim_fragen();
+      box.hide();
+    };
+  }
+  void klicken() { QTest::mouseClick(f->Bbmp, Qt::LeftButton); }
+  // The window's part of the screen in a stored picture.
+  QImage fensterteil(const QImage& b) const {
+    return b.convertToFormat(QImage::Format_RGB32).copy(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()));
+  }
+
+  Arbeitsverzeichnis dir;
+  std::shared_ptr<Antworter> dlg;
+  std::shared_ptr<SchirmMitAbfrage> schirm;
+  std::unique_ptr<wb::TForm1> f;
+  QRect abfrage;
+  std::function<void()> beim_fragen;
+};
+
+TEST_F(CaptureWartet, TheCopyIsTakenOnlyOnceTheQuestionHasLeftTheScreen) {
+  struct Fall {
+    const char* was;
+    int bleibt;     // looks that still show the question
+    int gemeldet;   // asks that still report its frame
+    bool streifen;  // only the title strip stays
+    int blicke;
+  };
+  const Fall faelle[] = {
+      {"gone at once", 0, 0, false, 1},
+      {"on the screen for three looks", 3, 0, false, 4},
+      {"only its title strip left for two looks", 2, 0, true, 3},
+      {"frame reported for five asks, then gone", 0, 5, false, 1},
+      {"frame reported, then its picture still there", 2, 3, false, 3},
+  };
+  const long redraws = f->redraws();
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    dir.leeren();
+    dlg->fragen.clear();
+    *schirm = SchirmMitAbfrage{};
+    schirm->spur = c.streifen ? QRect(abfrage.topLeft(), QSize(abfrage.width(), 4)) : abfrage;
+    schirm->bleibt = c.bleibt;
+    schirm->gemeldet = c.gemeldet;
+    klicken();
+    ASSERT_EQ(dlg->fragen.size(), 2u);
+    EXPECT_EQ(dlg->fragen[1].text, gespeichert("WELLENBILD01.BMP", dir.pfad()));
+    EXPECT_EQ(schirm->blicke, c.blicke);
+    EXPECT_EQ(cursorform(), -1);
+    const QImage b(QStringLiteral("WELLENBILD01.BMP"), "BMP");
+    ASSERT_FALSE(b.isNull());
+    EXPECT_EQ(fensterteil(b), fensterteil(wb::QtBildschirmgreifer().greifen().bild))
+        << "traces of the question";
+  }
+  EXPECT_EQ(f->redraws(), redraws) << "the wait paints the window, it does not redraw the picture";
+}
+
+TEST_F(CaptureWartet, AQuestionThatStaysPastTheLimitIsReportedAndNothingIsStored) {
+  struct Fall {
+    const char* was;
+    int bleibt;
+    int gemeldet;
+    int blicke;  // -1: any
+  };
+  const Fall faelle[] = {
+      {"its picture stays", 1 << 30, 0, -1},
+      {"its frame stays: the screen is never copied", 0, 1 << 30, 0},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    dir.leeren();
+    dlg->fragen.clear();
+    *schirm = SchirmMitAbfrage{};
+    schirm->spur = abfrage;
+    schirm->bleibt = c.bleibt;
+    schirm->gemeldet = c.gemeldet;
+    klicken();
+    ASSERT_EQ(dlg->fragen.size(), 2u);
+    EXPECT_EQ(dlg->fragen[1].art, wb::DlgArt::Fehler);
+    EXPECT_EQ(dlg->fragen[1].knoepfe, wb::OK);
+    EXPECT_EQ(dlg->fragen[1].text, nicht_sauber("WELLENBILD01.BMP"));
+    EXPECT_EQ(dlg->fragen[1].cursor, -1);
+    EXPECT_TRUE(dir.namen().empty());
+    if (c.blicke >= 0) {
+      EXPECT_EQ(schirm->blicke, c.blicke);
+    }
+    // It waits out the limit on the screen's clock, and then stops.
+    EXPECT_GE(schirm->uhr, wb::BMP_WARTEGRENZE);
+    EXPECT_LE(schirm->uhr, wb::BMP_WARTEGRENZE + wb::BMP_WARTESCHRITT);
+  }
+}
+
+TEST_F(CaptureWartet, NoInputAndNoOtherHandlerDuringTheWait) {
+  schirm->spur = abfrage;
+  schirm->bleibt = 2;
+  // A timer due at once, started while the question is up: it must not fire
+  // between the looks at the screen.
+  int blicke_beim_zeitgeber = -1;
+  beim_fragen = [&] { QTimer::singleShot(0, [&] { blicke_beim_zeitgeber = schirm->blicke; }); };
+  // Input arriving during the wait on "U1 zeichnen": a click and the space bar.
+  schirm->dabei = [&] {
+    if (schirm->blicke != 1) return;
+    const QPointF m(f->Bu1->width() / 2, f->Bu1->height() / 2);
+    QCoreApplication::postEvent(f->Bu1, new QMouseEvent(QEvent::MouseButtonPress, m, f->Bu1->mapToGlobal(m),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(f->Bu1, new QMouseEvent(QEvent::MouseButtonRelease, m, f->Bu1->mapToGlobal(m),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(f->Bu1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(f->Bu1,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+  };
+  const wb::Einstellungen vorher = f->einstellungen();
+  const long redraws = f->redraws();
+  klicken();
+  QApplication::processEvents();
+  ASSERT_EQ(dlg->fragen.size(), 2u);
+  EXPECT_EQ(dlg->fragen[1].text, gespeichert("WELLENBILD01.BMP", dir.pfad()));
+  EXPECT_EQ(schirm->blicke, 3);
+  EXPECT_EQ(blicke_beim_zeitgeber, 3) << "the timer fired during the wait, or never";
+  EXPECT_EQ(f->einstellungen(), vorher);
+  EXPECT_EQ(f->redraws(), redraws);
+}
+
+TEST(Fensterbeobachter, NotesTheTopLevelWindowsHiddenWhileItLives) {
+  QWidget a, b, danach;
+  a.setGeometry(40, 50, 200, 100);
+  b.setGeometry(300, 60, 120, 80);
+  danach.setGeometry(10, 10, 50, 50);
+  auto* kind = new QWidget(&a);
+  kind->setGeometry(5, 5, 20, 20);
+  for (QWidget* w : {&a, &b, &danach}) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
+  std::vector<wb::Fensterspur> spuren;
+  {
+    const wb::Fensterbeobachter beobachter;
+    kind->hide();  // no window of its own
+    b.hide();
+    a.hide();
+    spuren = beobachter.spuren();
+  }
+  danach.hide();
+  ASSERT_EQ(spuren.size(), 2u);
+  EXPECT_EQ(spuren[0].rahmen, b.frameGeometry());
+  EXPECT_EQ(spuren[1].rahmen, a.frameGeometry());
+}
+
 // Qt's offscreen platform composes its windows on a virtual screen of 800 x 800
 // pixels: the toolkit's own grab stores that screen whole, with the picture
 // where the window stands.
@@ -463,7 +662,7 @@ TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
   dlg->antworten = {wb::Ja, wb::OK};
   QTest::mouseClick(f.Bbmp, Qt::LeftButton);
   ASSERT_EQ(dlg->fragen.size(), 2u);
-  ASSERT_EQ(dlg->fragen[1].text, gespeichert("WELLENBILD01.BMP"));
+  ASSERT_EQ(dlg->fragen[1].text, gespeichert("WELLENBILD01.BMP", dir.pfad()));
   const QImage b = QImage(QStringLiteral("WELLENBILD01.BMP"), "BMP").convertToFormat(QImage::Format_RGB32);
   const wb::Bildschirm s = wb::primaerer_bildschirm();
   ASSERT_EQ(b.size(), QSize(s.breite, s.hoehe));
