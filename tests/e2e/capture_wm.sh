@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # "Bild --> BMP" under a real window manager (openbox) that is slow to take the
-# question's frame away: openbox runs at a low priority, and in every second
-# round it is stopped while the question closes. 20 copies, none may
+# question's frame away: openbox runs at the lowest priority, and in every
+# second round it is stopped while the question closes. 20 copies, none may
 # hold the question. Then one round where the frame stays past the time limit:
 # an error box and no file.
 set -u
@@ -50,7 +50,10 @@ datei_da() {
 
 xvfb_start 1280x1024 || exit 1
 command -v openbox >/dev/null || { echo "FAIL: openbox is missing (scripts/setup.sh installs it)"; exit 1; }
-nice -n 10 openbox --sm-disable >"$out/capture-wm-openbox.log" 2>&1 &
+# openbox starts at normal priority (niced from the start on this loaded
+# machine it once left the window unmapped for minutes) and is lowered to the
+# lowest once it manages the window.
+openbox --sm-disable >"$out/capture-wm-openbox.log" 2>&1 &
 WM_PID=$!
 for i in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -66,6 +69,7 @@ for i in $(seq 1 600); do
   sleep 0.05
 done
 [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+renice -n 19 -p "$WM_PID" >/dev/null
 sleep 1
 # The client area's corner on the screen; the window manager's frame moved it.
 ox=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
