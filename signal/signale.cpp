@@ -86,13 +86,17 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
   d.U2max = Betraege(d.U2_re, d.U2_im, 512);
 
   // 11: periodic continuation. Each loop reads only final entries, so the
-  // copies chain; a window longer than K2 + 1 continues to the left with the
-  // zeros above K2.
+  // copies chain. A window longer than the axis (N - 1 > K2) has samples that
+  // the display array does not hold: to the left those are evaluated, the same
+  // samples u(j/fs) that step 12 transforms, not the zeros above K2.
   for (int n = 0; n <= K2; ++n) {
     if (n <= N - 1) d.u3_t[n] = d.u2_t[n];
   }
   const int K1 = static_cast<int>(nint(t_min / v.Ts));
-  for (int n = -1; n >= K1; --n) d.u3_t[n] = d.u3_t[n + N];
+  for (int n = -1; n >= K1; --n) {
+    const int j = n + N;
+    d.u3_t[n] = j <= K2 ? d.u3_t[j] : Zeitfunktion(u_nr, zeitpunkt(j, v.fs), par);
+  }
   for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
 
   // 12: the DFT line spectrum of the N samples.

@@ -11,6 +11,7 @@
 
 #include "signal/datensaetze.h"
 #include "signal/signale.h"
+#include "signal/zeitfunktion.h"
 
 namespace wb {
 namespace {
@@ -137,16 +138,104 @@ TEST(Signale_berechnen, PeriodischeFortsetzungAchtWerte) {
 }
 
 TEST(Signale_berechnen, FensterLaengerAlsDieAchse) {
-  // 50 kHz: K2 = 10, so a window of 128 holds u1[0..10] and the left
-  // continuation reads the zeros above K2.
+  // 50 kHz: K2 = 10, so the display holds u1[0..10] of a window of 128; the
+  // sample left of t = 0 is the window's last, u(127 Ts) = 0.95 e^(-63.5).
   Lauf lauf;
   const Datensaetze& d = lauf(vorgaben(11, 50, 128, 0));
   for (int n = -50; n <= 400; ++n) {
     const long double erwartet = (n >= 0 && n <= 10) ? d.u1_t[n] : 0.0L;
     ASSERT_EQ(d.u2_t[n], erwartet) << n;
-    ASSERT_EQ(d.u3_t[n], erwartet) << n;
+    if (n != -1) {
+      ASSERT_EQ(d.u3_t[n], erwartet) << n;
+    }
   }
   EXPECT_NE(d.u1_t[10], 0.0L);
+  EXPECT_NEAR(static_cast<double>(d.u3_t[-1] / 2.512025272956651627203e-28L), 1.0, 1e-15);
+}
+
+// Left of t = 0 the periodic signal repeats the end of the window. Where the
+// window is longer than the axis (N - 1 > K2) that end lies beyond what the
+// display array holds and must be the window's own sample u(j Ts), j = n + N:
+// the samples that the line spectrum transforms. Values of the catalogue
+// formula to 22 digits (signal 6: Tau = 30 Ts).
+TEST(Signale_berechnen, FortsetzungNachLinksMitDenAbtastwertenDesFensters) {
+  const struct {
+    int nr, khz, N, n;
+    long double u;         // u((n + N) Ts)
+    bool aus_der_anzeige;  // n + N <= K2: the display array's own entry
+  } faelle[] = {
+      // N - 1 > K2: the window's samples, evaluated.
+      {6, 100, 32, -1, 0.3384039010960334619604L, false},      // K2 = 20
+      {6, 100, 32, -2, 0.0L, false},                           // u(30 Ts) = e^-1 sin(12 pi)
+      {6, 50, 32, -1, 0.2091451128029064735211L, false},       // K2 = 10
+      {6, 500, 128, -1, 0.006987337626530726120517L, false},   // K2 = 100
+      {6, 500, 128, -12, -0.01612531141728783081108L, false},  // K1 = -12: j = 116
+      {6, 250, 64, -1, 0.03045367532484520721387L, false},     // K2 = 50
+      {6, 250, 64, -6, -0.1114664343688444369281L, false},     // K1 = -6: j = 58
+      {6, 200, 64, -1, 0.1164629840522283943711L, false},
+      {6, 400, 128, -1, 0.01173395282524683911544L, false},
+      {6, 50, 128, -1, -0.01379408884355138238398L, false},
+      {5, 100, 128, -1, 9.558040906162617358353e-15L, false},
+      // N - 1 < K2: unchanged, the display array's entries.
+      {6, 400, 64, -1, 0.09906933152711881887969L, true},  // j = 63 <= 80
+      {6, 100, 16, -2, -0.59639716084650725351L, true},    // j = 14 <= 20
+      {6, 50, 8, -1, -0.7531317322507394866035L, true},    // j = 7 <= 10
+      // N - 1 == K2 (no length of the list, the boundary itself): the last
+      // display entry, 0.95 e^-5 at 200 us.
+      {11, 50, 11, -1, 0.006401049649131193741804L, true},
+      {11, 100, 21, -1, 0.006401049649131193741804L, true},
+  };
+  Lauf lauf;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(::testing::Message()
+                 << "signal " << f.nr << ", " << f.khz << " kHz, N " << f.N << ", n " << f.n);
+    const Datensaetze& d = lauf(vorgaben(f.nr, f.khz, f.N, 0));
+    const long double u = d.u3_t[f.n];
+    if (f.u == 0.0L) {
+      EXPECT_NEAR(static_cast<double>(u), 0.0, 1e-18);
+    } else {
+      EXPECT_NEAR(static_cast<double>(u / f.u), 1.0, 1e-15);
+    }
+    if (f.aus_der_anzeige) {
+      EXPECT_EQ(u, d.u2_t[f.n + f.N]);
+    }
+  }
+}
+
+// For every setting, u3 is the window repeated: every entry from K1 to K2
+// equals window sample (n mod N), taken from u2_t where the display holds it
+// and otherwise evaluated like the samples of the line spectrum.
+TEST(Signale_berechnen, FortsetzungWiederholtDasFensterInAllenEinstellungen) {
+  Lauf lauf;
+  int ausgewertet = 0;
+  for (int nr = 0; nr <= 16; ++nr) {
+    for (int khz : kRatenKHz) {
+      for (int N : kLaengen) {
+        const Rechenvorgaben v = vorgaben(nr, khz, N, 0);
+        const Datensaetze& d = lauf(v);
+        const int K1 = static_cast<int>(std::lrint(t_min / v.Ts));
+        const int K2 = static_cast<int>(std::lrint(t_max / v.Ts));
+        Signalparameter p;
+        std::string text;
+        Zeitfunktion_text(v.u_nr, v.Ts, p, text);
+        for (int n = K1; n <= K2; ++n) {
+          const int j = ((n % N) + N) % N;
+          long double fenster;
+          if (j <= K2) {
+            fenster = d.u2_t[j];
+          } else {
+            fenster = Zeitfunktion(v.u_nr, static_cast<long double>(j) / v.fs, p);
+            ++ausgewertet;
+          }
+          ASSERT_EQ(d.u3_t[n], fenster) << "signal " << nr << ", " << khz << " kHz, N " << N << ", n " << n;
+        }
+      }
+    }
+  }
+  // 13 pairs of rate and length have N - 1 > K2; each evaluates the entries
+  // from max(K1, K2 - N + 1) to -1: 12 (500 kHz), 10 (400), 2 x 6 (250),
+  // 2 x 5 (200), 3 x 2 (100) and 4 x 1 (50), 54 per signal.
+  EXPECT_EQ(ausgewertet, 17 * 54);
 }
 
 TEST(Signale_berechnen, AchsenartBei1000kHzOhneWirkung) {
