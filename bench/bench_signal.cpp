@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "signal/datensaetze.h"
 #include "signal/fft.h"
 #include "signal/signale.h"
+#include "signal/sinus.h"
 #include "signal/zeitfunktion.h"
 
 // Counts every heap allocation of the process, so that a run can show it
@@ -86,6 +88,15 @@ BENCHMARK(BM_Lauf)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
+// The largest sine arguments: the decaying sine at 50 kHz reaches 1,284 rad in
+// its 512 samples, where the argument reduction matters.
+BENCHMARK(BM_Lauf)
+    ->Name("Lauf/grosse_winkel")
+    ->Args({5, 50, 128, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
+    ->ReportAggregatesOnly(true);
 // Survey of all signals, to confirm which is slowest.
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/je_signal")
@@ -108,6 +119,30 @@ void BM_Zeitfunktion4096(benchmark::State& state) {
 BENCHMARK(BM_Zeitfunktion4096)
     ->Arg(0)
     ->Arg(6)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
+    ->ReportAggregatesOnly(true);
+
+// Sine alone over the arguments of the decaying sine (4096 at 20.48 MHz, 512
+// at 50 kHz up to 1,284 rad): the reduced x87 instruction against the
+// library's sinl. Arg 0: sin_x, 1: sinl.
+void BM_Sinus(benchmark::State& state) {
+  const long double omega = 2.0L * 3.14159265358979323846264338327950288L * 20000.0L;
+  std::vector<long double> x;
+  for (int i = 0; i <= 4095; ++i) x.push_back(omega * (static_cast<long double>(i) / 20480000.0L));
+  for (int i = 0; i <= 511; ++i) x.push_back(omega * (static_cast<long double>(i) / 50000.0L));
+  const bool bibliothek = state.range(0) == 1;
+  for (auto _ : state) {
+    long double summe = 0.0L;
+    for (long double w : x) summe += bibliothek ? sinl(w) : sin_x(w);
+    benchmark::DoNotOptimize(summe);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
+}
+BENCHMARK(BM_Sinus)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)

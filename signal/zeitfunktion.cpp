@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "signal/sinus.h"
 #include "signal/zahlformat.h"
 
 namespace wb {
@@ -29,29 +30,6 @@ constexpr long double us50 = 50e-6L;
 constexpr long double us64 = 64e-6L;
 constexpr long double us75 = 75e-6L;
 constexpr long double us100 = 100e-6L;
-
-// Sine and cosine of an extended argument. On x86 the FPU's own instructions
-// give the extended result about six times faster than the library call (the
-// arguments here stay below 600 rad, well inside their exact range), which
-// matters for the decaying sines evaluated some 5000 times per redraw.
-inline long double sin_x(long double x) {
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-  long double r;
-  __asm__("fsin" : "=t"(r) : "0"(x));
-  return r;
-#else
-  return std::sin(x);
-#endif
-}
-inline long double cos_x(long double x) {
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-  long double r;
-  __asm__("fcos" : "=t"(r) : "0"(x));
-  return r;
-#else
-  return std::cos(x);
-#endif
-}
 
 // Trapezoid corners, decimal constants (not 50/3 µs).
 constexpr long double t1 = 1.667e-5L;

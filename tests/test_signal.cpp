@@ -1,13 +1,17 @@
 // The 17 test signals, their description lines and the number formatter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "signal/datensaetze.h"
 #include "signal/signale.h"
+#include "signal/sinus.h"
 #include "signal/zahlformat.h"
 #include "signal/zeitfunktion.h"
 
@@ -73,6 +77,63 @@ TEST(Zeitfunktion, KatalogwerteAllerSignale) {
           << "signal " << w.nr << " at t = " << static_cast<double>(kZeiten[j]);
     }
   }
+}
+
+// sin_x and cos_x against the library's sinl and cosl, in units in the last
+// place (64-bit mantissa), over every argument the signals use: each sine or
+// cosine term of the catalogue at every sample time inside its signal, on the
+// display grid, at i/fs (i < 512) for all rates and at i/fs_FT (i < 4096) in
+// both axis modes. The decaying sines reach 2 pi 20 kHz 511/50 kHz, 1,284 rad.
+// The result may be close to 0 (near a multiple of pi), where an argument
+// reduced with too short a pi loses every digit.
+long double ulps(long double x, long double ref) {
+  if (ref == 0.0L) return x == 0.0L ? 0.0L : std::numeric_limits<long double>::infinity();
+  return std::fabs(x - ref) / std::ldexp(1.0L, std::ilogb(ref) - 63);
+}
+
+TEST(Sinus, HoechstensEineEinheitDerLetztenStelleBeiAllenArgumenten) {
+  const long double zwei_pi = 2.0L * 3.14159265358979323846264338327950288L;
+  const struct {
+    long double f;
+    bool cosinus;
+    long double t_ende;
+    const char* was;
+  } terme[] = {
+      {20000, true, 75e-6L, "cos 2 pi 20 kHz t (u_nr 2, 3, 4, 9)"},
+      {40000, true, 50e-6L, "cos 2 pi 40 kHz t (u_nr 4)"},
+      {20000, false, 1.0L, "sin 2 pi 20 kHz t (u_nr 5, 6 without end, 8)"},
+      {10000, false, 100e-6L, "sin 2 pi 10 kHz t (u_nr 7, 12)"},
+      {31250, false, 32e-6L, "sin 2 pi 31.25 kHz t (u_nr 15)"},
+      {15625, true, 64e-6L, "cos 2 pi 15.625 kHz t (u_nr 16)"},
+  };
+  std::vector<long double> zeiten;
+  for (int k = 0; k <= 400; ++k) zeiten.push_back(static_cast<long double>(k) * dt);
+  for (int khz : {1000, 500, 400, 250, 200, 100, 50}) {
+    const long double fs = static_cast<long double>(khz) * 1000.0L;
+    const long double fs_FT = (fs * 512.0L) / 25.0L;
+    for (int i = 0; i <= 511; ++i) zeiten.push_back(static_cast<long double>(i) / fs);
+    for (int i = 0; i <= 4095; ++i) zeiten.push_back(static_cast<long double>(i) / fs_FT);
+  }
+  for (int i = 0; i <= 4095; ++i) zeiten.push_back(static_cast<long double>(i) / 20480000.0L);
+
+  long double groesstes_argument = 0.0L;
+  for (const auto& term : terme) {
+    const long double omega = zwei_pi * term.f;
+    long double schlechtester = 0.0L, bei = 0.0L;
+    for (long double t : zeiten) {
+      if (t > term.t_ende) continue;
+      const long double x = omega * t;
+      groesstes_argument = std::max(groesstes_argument, x);
+      const long double u = term.cosinus ? ulps(cos_x(x), cosl(x)) : ulps(sin_x(x), sinl(x));
+      if (u > schlechtester) {
+        schlechtester = u;
+        bei = x;
+      }
+    }
+    EXPECT_LE(schlechtester, 1.0L) << term.was << ": " << static_cast<double>(schlechtester)
+                                   << " ulp at x = " << static_cast<double>(bei);
+  }
+  EXPECT_GT(groesstes_argument, 1284.0L);
 }
 
 // Samples on interval ends: k·dt equals the end exactly, so the catalogue's
