@@ -317,7 +317,8 @@ int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
   const Spektrum& feld = r == 0 ? d.U_re : r == 1 ? d.U1_re : r == 2 ? d.U2_re : d.U3_re;
   const long double b = r == 0 ? d.Umax : r == 1 ? d.U1max : r == 2 ? d.U2max : d.U3max;
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
-  if (!(b > 0.0L) || !std::isfinite(b)) return Ya;
+  // Finite first: an ordered comparison with NaN raises the invalid flag.
+  if (!std::isfinite(b) || b <= 0.0L) return Ya;
   long double c = feld[k];
   long double v;
   if (Linear) {
