@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ohne_sigxfsz.h"
 #include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
@@ -28,8 +29,17 @@ void zeichnen(C& c, const Bildwahl& w) {
   Bild_zeichnen(c, v.s, v.fenster, v.rgf, *a);
 }
 
+// The name in quotes, by appending: GCC 12 at -O3 takes "'" + s for an
+// overlapping copy (a false -Wrestrict).
+std::string zitiert(const std::string& pfad) {
+  std::string z(1, '\'');
+  z += Zeigbar(pfad);
+  z += '\'';
+  return z;
+}
+
 std::string grund(const std::string& pfad, int fehler) {
-  return "cannot write '" + Zeigbar(pfad) + "': " + std::strerror(fehler);
+  return "cannot write " + zitiert(pfad) + ": " + std::strerror(fehler);
 }
 
 std::string verzeichnis(const std::string& pfad) {
@@ -66,8 +76,8 @@ std::string Bild_als_Datei(const Bildwahl& w, Dateiformat f) {
 std::string Ziel_pruefen(const std::string& pfad) {
   struct stat st {};
   if (lstat(pfad.c_str(), &st) == 0) {
-    if (S_ISLNK(st.st_mode)) return "'" + Zeigbar(pfad) + "' is a symbolic link; not writing through it";
-    if (!S_ISREG(st.st_mode)) return "'" + Zeigbar(pfad) + "' exists and is not a regular file";
+    if (S_ISLNK(st.st_mode)) return zitiert(pfad) + " is a symbolic link; not writing through it";
+    if (!S_ISREG(st.st_mode)) return zitiert(pfad) + " exists and is not a regular file";
     // The rename would replace it anyway; a file the user may not write stays.
     if (access(pfad.c_str(), W_OK) != 0) return grund(pfad, errno);
     return {};
@@ -79,7 +89,11 @@ std::string Ziel_pruefen(const std::string& pfad) {
 
 std::string Datei_schreiben(const std::string& pfad, std::string_view inhalt) {
   if (std::string m = Ziel_pruefen(pfad); !m.empty()) return m;
+  // A file that is replaced keeps its permissions (a private 600 stays 600).
+  struct stat alt {};
+  const bool ersetzt = lstat(pfad.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
   const std::string dir = verzeichnis(pfad);
+  const OhneSigxfsz ohne_signal;
   // A fresh name beside the target (same file system, so the rename is
   // atomic), created exclusively: nothing that exists is ever opened.
   std::string temp;
@@ -92,13 +106,18 @@ std::string Datei_schreiben(const std::string& pfad, std::string_view inhalt) {
   if (fd < 0) return grund(pfad, EEXIST);
 
   int fehler = 0;
+  if (ersetzt && fchmod(fd, alt.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) fehler = errno;
   for (std::size_t geschrieben = 0; geschrieben < inhalt.size() && !fehler;) {
     const ssize_t n = write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
     if (n > 0)
       geschrieben += static_cast<std::size_t>(n);
-    else if (n < 0 && errno != EINTR)
+    else if (n == 0)
+      fehler = EIO;
+    else if (errno != EINTR)
       fehler = errno;
   }
+  // On disk before the rename, so that a crash leaves the old file or the new.
+  if (!fehler && fsync(fd) != 0) fehler = errno;
   if (close(fd) != 0 && !fehler) fehler = errno;
   std::string m = fehler ? grund(pfad, fehler) : Ziel_pruefen(pfad);
   if (m.empty() && rename(temp.c_str(), pfad.c_str()) != 0) m = grund(pfad, errno);

@@ -26,6 +26,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "app/ohne_sigxfsz.h"
+
 namespace wb {
 
 std::string BMP_Dateiname(int nummer) {
@@ -241,24 +243,6 @@ void le16(unsigned char* p, std::uint32_t v) {
 void le32(unsigned char* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
-
-// SIGXFSZ would end the program when the file outgrows the size limit; while
-// writing, the limit shall show as the error EFBIG instead.
-class OhneSigxfsz {
- public:
-  OhneSigxfsz() {
-    struct sigaction neu {};
-    neu.sa_handler = SIG_IGN;
-    sigemptyset(&neu.sa_mask);
-    ::sigaction(SIGXFSZ, &neu, &alt_);
-  }
-  ~OhneSigxfsz() { ::sigaction(SIGXFSZ, &alt_, nullptr); }
-  OhneSigxfsz(const OhneSigxfsz&) = delete;
-  OhneSigxfsz& operator=(const OhneSigxfsz&) = delete;
-
- private:
-  struct sigaction alt_ {};
-};
 
 int alles_schreiben(int fd, const std::vector<unsigned char>& daten) {
   const unsigned char* p = daten.data();

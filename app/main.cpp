@@ -1,12 +1,14 @@
 // WELLENBILD: sampling, windowing and periodic continuation of a signal and
 // what they do to its spectrum, row by row.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QIcon>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
-
-#include <algorithm>
+#include <string_view>
 
 #include "app/tform1.h"
 
@@ -37,9 +39,50 @@ void meldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
   std::_Exit(1);
 }
 
+#ifndef WB_VERSION
+#define WB_VERSION "1.0"
+#endif
+
+constexpr const char* HILFE =
+    "Aufruf: wellenbild [--help | --version]\n"
+    "\n"
+    "Lehrprogramm zur Signaltheorie: ein kurzes Testsignal u(t) und sein Spektrum\n"
+    "|U(f)|, Zeile für Zeile abgetastet, mit einem Rechteckfenster auf N Werte\n"
+    "begrenzt und periodisch fortgesetzt, bis zum Linienspektrum der DFT.\n"
+    "Das Fenster braucht eine X11-Anzeige (DISPLAY).\n"
+    "\n"
+    "  -h, --help     diese Hilfe zeigen und beenden\n"
+    "      --version  die Version zeigen und beenden\n"
+    "\n"
+    "Dasselbe Bild ohne Fenster, als PNG, BMP oder SVG: wellenbild-export --help\n"
+    "Handbuch: man wellenbild\n";
+
+constexpr const char* VERSION = "WELLENBILD Version " WB_VERSION " (16.12.2026)\n";
+
+// Help and version answer on stdout before anything asks for a display.
+// Returns -1 when the window is to open.
+int auskunft(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    const char* text = a == "--help" || a == "-h" ? HILFE : a == "--version" ? VERSION : nullptr;
+    if (!text) continue;
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  return -1;
+}
+
+// The icon set for title bar and task bar, from the program's resources.
+QIcon Fenstersymbol() {
+  QIcon symbol;
+  for (const int g : {16, 22, 24, 32, 48, 64, 128, 256})
+    symbol.addFile(QStringLiteral(":/icons/wellenbild-%1.png").arg(g), QSize(g, g));
+  return symbol;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = auskunft(argc, argv); rc >= 0) return rc;
   // X11 is where a program may place its own window and grab the screen; on a
   // Wayland session ask for XWayland unless the user chose a platform.
   if (!gesetzt("QT_QPA_PLATFORM")) {
@@ -72,6 +115,8 @@ int main(int argc, char** argv) {
   }
   // The classic compact style: the control row was laid out for its metrics.
   QApplication::setStyle(QStringLiteral("Windows"));
+  QApplication::setWindowIcon(Fenstersymbol());
+  QGuiApplication::setDesktopFileName(QStringLiteral("wellenbild"));
   wb::TForm1 form;
   form.show();
   return app.exec();

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs what the build, the program and the tests need, from Debian's
-# packages, where it is missing. Runs apt-get as root or through sudo.
+# Installs from Debian's packages what is missing, with apt-get as root or
+# through sudo:
+#   scripts/setup.sh          building and running the program
+#   scripts/setup.sh paket    and building the Debian package
+#   scripts/setup.sh test     and building and running the tests and benchmarks
 set -euo pipefail
 
-pakete=(
+programm=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation
-  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
-  libxml2-utils librsvg2-bin dpkg-dev
 )
+paket=(dpkg-dev go-md2man)
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
+  libxml2-utils librsvg2-bin lintian appstream desktop-file-utils
+)
+
+case "${1:-}" in
+  "") pakete=("${programm[@]}") ;;
+  paket) pakete=("${programm[@]}" "${paket[@]}") ;;
+  test) pakete=("${programm[@]}" "${paket[@]}" "${tests[@]}") ;;
+  *) echo "setup: unknown set '$1' (none, paket or test)" >&2; exit 2 ;;
+esac
 
 fehlt=()
 for p in "${pakete[@]}"; do

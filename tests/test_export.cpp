@@ -2,6 +2,8 @@
 // canvas for the same settings, its SVG is well-formed and renders to the
 // same picture, and bad arguments write nothing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,11 +26,11 @@
 #include "app/exportwahl.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
+#include "fenster_umgebung.h"
 #include "plot/bild.h"
+#include "qt_umgebung.h"
 #include "recording_canvas.h"
 #include "svg_render.h"
-#include "fenster_umgebung.h"
-#include "qt_umgebung.h"
 #include "app/rasterbild.h"
 #include "canvas/glyphen.h"
 
@@ -45,9 +47,16 @@ struct Lauf {
 };
 
 // The tool as a user starts it, with no display at all and a platform it
-// cannot open: it must not need one.
-Lauf exportieren(const QStringList& argumente, const QString& arbeitsverzeichnis = {}) {
+// cannot open: it must not need one. `dateigroesse` > 0 limits the size of
+// the files it may write, in bytes, as `ulimit -f` does.
+Lauf exportieren(const QStringList& argumente, const QString& arbeitsverzeichnis = {},
+                 rlim_t dateigroesse = 0) {
   QProcess p;
+  if (dateigroesse > 0)
+    p.setChildProcessModifier([dateigroesse] {
+      const rlimit r{dateigroesse, dateigroesse};
+      setrlimit(RLIMIT_FSIZE, &r);
+    });
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -450,6 +459,7 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
   struct F {
     QStringList a;
     const char* erwartet;
+    rlim_t dateigroesse = 0;  // as `ulimit -f 4`: 4 KiB, less than any picture
   };
   const F faelle[] = {
       {{"--signal", "18", "-o", "x.png"}, "1 to 17"},
@@ -473,12 +483,16 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
       {{"-o", "alt.png/x.png"}, "Not a directory"},
       {{"-o", "link.png"}, "symbolic link"},
       {{"-o", "ordner.png"}, "not a regular file"},
+      {{"--rows", "3", "-o", "gross.png"}, "File too large", 4096},
+      {{"--rows", "3", "-o", "alt.png"}, "File too large", 4096},
+      {{"-o", "gross.svg"}, "File too large", 4096},
   };
   Verzeichnis v;
   const QStringList vorher = v.eintraege();
   for (const F& f : faelle) {
-    const Lauf r = exportieren(f.a, v.path());
-    const std::string wie = f.a.join(' ').toStdString();
+    const Lauf r = exportieren(f.a, v.path(), f.dateigroesse);
+    const std::string wie = f.a.join(' ').toStdString() +
+                            (f.dateigroesse ? " (ulimit " + std::to_string(f.dateigroesse) + " bytes)" : "");
     EXPECT_EQ(r.rc, 2) << wie;
     EXPECT_TRUE(r.fehler.startsWith("wellenbild-export: ")) << wie << ": " << r.fehler.toStdString();
     EXPECT_EQ(r.fehler.count('\n'), 1) << wie << ": " << r.fehler.toStdString();
@@ -492,14 +506,28 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
   EXPECT_TRUE(QFileInfo(v.pfad("link.png")).isSymLink());
 }
 
-TEST(ExportAufruf, AnExistingFileIsReplacedWholeAndNothingElseIsLeft) {
-  Verzeichnis v;
-  const QStringList vorher = v.eintraege();
-  const Lauf r = exportieren({"--rows", "1", "-o", "alt.png"}, v.path());
-  ASSERT_EQ(r.rc, 0) << r.fehler.toStdString();
-  const QImage bild(v.pfad("alt.png"), "PNG");
-  EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
-  EXPECT_EQ(v.eintraege(), vorher);  // no scratch file left behind
+TEST(ExportAufruf, AnExistingFileIsReplacedWholeKeepsItsModeAndNothingElseIsLeft) {
+  // The modes a user gives a file on purpose, whatever the umask would give
+  // a new one.
+  for (const mode_t modus : {0600, 0640, 0644, 0664, 0755, 0400}) {
+    Verzeichnis v;
+    const QByteArray alt = QFile::encodeName(v.pfad("alt.png"));
+    ASSERT_EQ(chmod(alt.constData(), modus), 0);
+    const QStringList vorher = v.eintraege();
+    const Lauf r = exportieren({"--rows", "1", "-o", "alt.png"}, v.path());
+    if (modus == 0400 && geteuid() != 0) {
+      EXPECT_EQ(r.rc, 2);  // not ours to write: refused, and left as it was
+      EXPECT_EQ(v.inhalt("alt.png"), QStringLiteral("alt"));
+    } else {
+      ASSERT_EQ(r.rc, 0) << std::oct << modus << ": " << r.fehler.toStdString();
+      const QImage bild(v.pfad("alt.png"), "PNG");
+      EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE)) << std::oct << modus;
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(alt.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, modus) << std::oct << modus;
+    EXPECT_EQ(v.eintraege(), vorher) << std::oct << modus;  // no scratch file left behind
+  }
 }
 
 }  // namespace
