@@ -132,9 +132,10 @@ xvfb_start 1280x1024 || fail "Xvfb"
 APP_PID=$!
 fenster=$(wait_window WELLENBILD) || { cat "$paket_dir/app.log"; fail "no window"; }
 sleep 0.5
-# The icon set reaches the window manager: every size, 16 to 256.
+# The icon set reaches the window manager: each size from 16 to 128 (Qt's
+# X11 platform hands on none larger).
 symbole=$(xprop -id "$fenster" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n')
-for g in 16 22 24 32 48 64 128 256; do
+for g in 16 22 24 32 48 64 128; do
   printf '%s\n' "$symbole" | grep -q "^ $g x $g\$" || fail "window icon lacks ${g}x$g (has: $(echo $symbole))"
 done
 screenshot "$paket_dir/start.png"
