@@ -1,7 +1,11 @@
 #include "app/dialoge.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace wb {
 
@@ -11,13 +15,32 @@ QString zeilen(const QString& text) {
   return t;
 }
 
+QTranslator* Qt_Uebersetzung_laden(QCoreApplication& app) {
+  auto* t = new QTranslator(&app);
+  if (!t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete t;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(t);
+  return t;
+}
+
 DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) {
   QMessageBox box(parent);
   switch (art) {
-    case DlgArt::Information: box.setIcon(QMessageBox::Information); break;
-    case DlgArt::Warnung: box.setIcon(QMessageBox::Warning); break;
-    case DlgArt::Bestaetigung: box.setIcon(QMessageBox::Question); break;
-    case DlgArt::Fehler: box.setIcon(QMessageBox::Critical); break;
+    case DlgArt::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case DlgArt::Warnung:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case DlgArt::Bestaetigung:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case DlgArt::Fehler:
+      box.setIcon(QMessageBox::Critical);
+      break;
   }
   box.setWindowTitle(QStringLiteral("WELLENBILD"));
   // The texts are plain (">>name<<" is no markup) and break at their carriage

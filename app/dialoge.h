@@ -3,6 +3,8 @@
 // can answer them.
 #include <QString>
 
+class QCoreApplication;
+class QTranslator;
 class QWidget;
 
 namespace wb {
@@ -26,5 +28,10 @@ class QtDialoge : public Dialoge {
 
 // A carriage return shown as a line break.
 QString zeilen(const QString& text);
+
+// Installs the toolkit's own German texts (the standard buttons "Ja" and
+// "Nein") whatever the desktop's language: the program speaks German. Null
+// when they are not installed; the buttons then keep their English texts.
+QTranslator* Qt_Uebersetzung_laden(QCoreApplication& app);
 
 }  // namespace wb

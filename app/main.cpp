@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/dialoge.h"
+#include "app/plattform.h"
 #include "app/tform1.h"
 
 namespace {
@@ -31,11 +33,13 @@ void meldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
   }
   const char* d = std::getenv("DISPLAY");
   char zeile[512];
-  const int n = text.contains(QLatin1String("platform plugin"))
-                    ? std::snprintf(zeile, sizeof zeile, "wellenbild: cannot open display \"%s\"\n", d ? d : "")
-                    : std::snprintf(zeile, sizeof zeile, "wellenbild: %s\n",
-                                    qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
-  if (n > 0) [[maybe_unused]] auto r = write(echter_stderr, zeile, std::min<std::size_t>(n, sizeof zeile - 1));
+  const int n =
+      text.contains(QLatin1String("platform plugin"))
+          ? std::snprintf(zeile, sizeof zeile, "wellenbild: cannot open display \"%s\"\n", d ? d : "")
+          : std::snprintf(zeile, sizeof zeile, "wellenbild: %s\n",
+                          qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+  if (n > 0) [[maybe_unused]]
+    auto r = write(echter_stderr, zeile, std::min<std::size_t>(n, sizeof zeile - 1));
   std::_Exit(1);
 }
 
@@ -86,16 +90,15 @@ int main(int argc, char** argv) {
   // X11 is where a program may place its own window and grab the screen; on a
   // Wayland session ask for XWayland unless the user chose a platform.
   if (!gesetzt("QT_QPA_PLATFORM")) {
-    if (gesetzt("WAYLAND_DISPLAY") || (gesetzt("XDG_SESSION_TYPE") &&
-                                       std::strcmp(std::getenv("XDG_SESSION_TYPE"), "wayland") == 0))
+    if (gesetzt("WAYLAND_DISPLAY") ||
+        (gesetzt("XDG_SESSION_TYPE") && std::strcmp(std::getenv("XDG_SESSION_TYPE"), "wayland") == 0))
       setenv("QT_QPA_PLATFORM", "xcb", 1);
     if (!gesetzt("DISPLAY")) {
       std::fprintf(stderr, "wellenbild: no display: the DISPLAY environment variable is not set\n");
       return 1;
     }
   }
-  // The picture is pixel-exact at ratio 1; only whole ratios keep it crisp.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  wb::Skalierung_einrichten();
   std::fflush(stderr);
   echter_stderr = dup(2);
   std::FILE* zwischen = std::tmpfile();
@@ -110,11 +113,13 @@ int main(int argc, char** argv) {
   if (zwischen) {
     std::rewind(zwischen);
     char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, zwischen)) > 0;) std::fwrite(puffer, 1, n, stderr);
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, zwischen)) > 0;)
+      std::fwrite(puffer, 1, n, stderr);
     std::fclose(zwischen);
   }
-  // The classic compact style: the control row was laid out for its metrics.
-  QApplication::setStyle(QStringLiteral("Windows"));
+  // The message boxes' own buttons in German ("Ja", "Nein").
+  wb::Qt_Uebersetzung_laden(app);
+  wb::Stil_einrichten();
   QApplication::setWindowIcon(Fenstersymbol());
   QGuiApplication::setDesktopFileName(QStringLiteral("wellenbild"));
   wb::TForm1 form;

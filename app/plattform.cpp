@@ -1,6 +1,6 @@
 #include "app/plattform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <cmath>
 
@@ -18,11 +18,32 @@ Bildschirm primaerer_bildschirm() {
   b.breite = static_cast<int>(std::lround(s->geometry().width() * r));
   b.hoehe = static_cast<int>(std::lround(s->geometry().height() * r));
   b.dpi_x = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r));
+  b.flaeche = s->geometry();
   return b;
 }
 
+void Skalierung_einrichten() {
+  // The picture is pixel-exact at ratio 1; only whole ratios keep it crisp.
+  // What is left of the desktop's dpi (Xft.dpi 120 or 144: ratio 1) stays
+  // in the logical dpi.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  // The styles grow their own parts with the logical dpi (combo arrow 16 to
+  // 20 px, radio circle 12 to 15 px at 120 dpi) while the controls keep their
+  // sizes and their font in pixels, and the texts got cut: they measure at 96
+  // dpi, as the control row was laid out. Fonts given in points, as in the
+  // message boxes, still follow the desktop.
+  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+void Stil_einrichten() { QApplication::setStyle(QStringLiteral("Windows")); }
+
 QPoint Fensterposition(int sw, int sh) {
   return QPoint((sw - FENSTER_BREITE) / 2, (sh - 28 - FENSTER_HOEHE) / 2);
+}
+
+QPoint Fensterposition(const Bildschirm& b) {
+  return b.flaeche.topLeft() + Fensterposition(b.flaeche.width(), b.flaeche.height());
 }
 
 bool Kleine_Schrift(const Bildschirm& b) { return b.dpi_x == 96; }
@@ -36,23 +57,33 @@ Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe) {
 }
 
 QString Anzeigetext(Anzeigefall f) {
+  // Each names where the common Linux desktops set resolution and scaling; an
+  // X11 desktop without such a panel takes its dpi from the resource Xft.dpi.
   switch (f) {
     case Anzeigefall::A:
       return QStringLiteral(
-          "Für einen optimalen Betrieb des Programms  WELLENBILD\rist die folgende Eistellung für die "
-          "Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r\rEinstellung unter   "
-          "Systemsteuerung / Anzeige / Einstellungen");
+          "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
+          "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"
+          "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"
+          "Einstellung unter   Einstellungen / Bildschirme / Auflösung   (GNOME)\r"
+          "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung   (KDE)");
     case Anzeigefall::B:
       return QStringLiteral(
-          "Für einen optimalen Betrieb des Programms  WELLENBILD\rsind die folgenden Eistellungen für die "
-          "Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r  +  Systemschrift   "
-          "k l e i n   ( 96 dpi )\r\rEinstellung unter   Systemsteuerung / Anzeige / Einstellungen / "
-          "Weitere Optionen");
+          "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
+          "sind die folgenden Einstellungen für die Anzeige erforderlich:\r\r"
+          "  +  Minimalauflösung   1024 pixel * 768 pixel \r"
+          "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
+          "Einstellung unter   Einstellungen / Bildschirme / Auflösung, Skalierung 100 %   (GNOME)\r"
+          "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung, Globale Skalierung 100 %   (KDE)\r"
+          "oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
     case Anzeigefall::C:
       return QStringLiteral(
-          "Für einen optimalen Betrieb des Programms  WELLENBILD\rist die folgende Eistellung für die "
-          "Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\rEinstellung unter   "
-          "Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen");
+          "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
+          "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"
+          "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
+          "Einstellung unter   Einstellungen / Bildschirme / Skalierung 100 %   (GNOME)\r"
+          "bzw.   Systemeinstellungen / Anzeige und Monitor / Globale Skalierung 100 %   (KDE)\r"
+          "oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
     case Anzeigefall::Keiner:
       break;
   }

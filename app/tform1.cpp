@@ -30,14 +30,14 @@ namespace wb {
 namespace {
 
 const char* const SIGNALE[17] = {
-    " 1: Rechteck- Impuls  Breite 50us",    " 2: Dreieck- Impuls  Breite 50us",
-    " 3: (1- cos) - Impuls  Breite 50us",   " 4: Hamming- Funktion  Breite 50us",
-    " 5: Blackman- Funktion  Breite 50us",  " 6: Abkl. Sinus, 20 kHz, Tau = 40us",
-    " 7: Abkl. Sinus, 20 kHz, Tau = 30 T",  " 8: Sinus, 10 kHz, 1 Periode",
-    " 9: Sinus, 20 kHz, 1 Periode",         "10: (1- cos) - Doppelimpuls ",
-    "11: Sägezahn- Impuls  Breite 50us",    "12: Exponentialfunktion Tau = 40us ",
-    "13: Sinushalbschwing. Breite 50us",    "14: Trapezsignal Breite 3*[50us/3]",
-    "15: Parabelbögen Breite 4*[50us/4]",   "16: Sinus, 31.25 kHz, 1 Periode",
+    " 1: Rechteck- Impuls  Breite 50us",   " 2: Dreieck- Impuls  Breite 50us",
+    " 3: (1- cos) - Impuls  Breite 50us",  " 4: Hamming- Funktion  Breite 50us",
+    " 5: Blackman- Funktion  Breite 50us", " 6: Abkl. Sinus, 20 kHz, Tau = 40us",
+    " 7: Abkl. Sinus, 20 kHz, Tau = 30 T", " 8: Sinus, 10 kHz, 1 Periode",
+    " 9: Sinus, 20 kHz, 1 Periode",        "10: (1- cos) - Doppelimpuls ",
+    "11: Sägezahn- Impuls  Breite 50us",   "12: Exponentialfunktion Tau = 40us ",
+    "13: Sinushalbschwing. Breite 50us",   "14: Trapezsignal Breite 3*[50us/3]",
+    "15: Parabelbögen Breite 4*[50us/4]",  "16: Sinus, 31.25 kHz, 1 Periode",
     "17: Cosinus, 15.625 kHz, 1 Periode ",
 };
 const char* const RATEN[7] = {" 1000", "   500", "   400", "   250", "   200", "   100", "     50"};
@@ -86,9 +86,7 @@ QPushButton* knopf(QWidget* parent, const char* name, int l, int t, int w, int h
 
 }  // namespace
 
-QString Banner() {
-  return QStringLiteral("WELLENBILD          Version " WB_VERSION "          16.12.2026");
-}
+QString Banner() { return QStringLiteral("WELLENBILD          Version " WB_VERSION "          16.12.2026"); }
 
 TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_ptr<Bildschirmgreifer> greifer)
     : QWidget(parent),
@@ -96,8 +94,9 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
       greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()),
       canvas_(CLIENT_BREITE, CLIENT_HOEHE) {
   setObjectName(QStringLiteral("Form1"));
-  // Design font of the controls: a compact sans serif, 11 pixels high.
-  QFont f(QStringLiteral("Liberation Sans"));
+  // Design font of the controls, 11 pixels high: a narrow face, so that the
+  // longest signal name fits its list and every label its control.
+  QFont f(QStringLiteral("Liberation Sans Narrow"));
   f.setPixelSize(11);
   setFont(f);
   setFixedSize(CLIENT_BREITE, CLIENT_HOEHE);
@@ -107,8 +106,8 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   Bhintergrund = knopf(this, "Bhintergrund", 755, 686, 80, 21, "Invertieren");
   CBn = liste(this, "CBn", 361, 687, 53, 21, LAENGEN, 5);
   Bbmp = knopf(this, "Bbmp", 845, 686, 90, 21, "Bild --> BMP");
-  RGlinear = radiogruppe("RGlinear", 465, 678, 100, 29, QStringLiteral("linear"), QStringLiteral("in dB"),
-                         gLinear_);
+  RGlinear =
+      radiogruppe("RGlinear", 465, 678, 100, 29, QStringLiteral("linear"), QStringLiteral("in dB"), gLinear_);
   CBu = liste(this, "CBu", 30, 687, 190, 21, SIGNALE, 17);
   Plin = panel(this, "Plin", 414, 686, 50, 21);
   Llin = label(Plin, "Llin", 10, 4, QStringLiteral("| U(f) | :"));
@@ -131,8 +130,9 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   Bu3 = knopf(this, "Bu3", 475, 635, 70, 23, "U3 zeichnen");
 
   // Keyboard focus follows the tab order of the design; panels take no focus.
-  QWidget* reihe[] = {CBu,    CBfabt, CBn, RGlinear_knopf(0), RGlinear_knopf(1), Bhintergrund, Bbmp,
-                      Bende,  RGf_knopf(0), RGf_knopf(1), Bu1, Bu2, Bu3};
+  QWidget* reihe[] = {CBu,          CBfabt, CBn,   RGlinear_knopf(0), RGlinear_knopf(1),
+                      Bhintergrund, Bbmp,   Bende, RGf_knopf(0),      RGf_knopf(1),
+                      Bu1,          Bu2,    Bu3};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
 
   // The lists react to the user's choice only, never to an index set here.
@@ -201,10 +201,7 @@ void TForm1::Form_active() {
     // Numbers are written with a point, whatever the desktop's locale says.
     std::setlocale(LC_NUMERIC, "C");
     s_.Ts = 1.0L / s_.fs;
-    const Bildschirm b = primaerer_bildschirm();
-    const QPoint p = Fensterposition(b.breite, b.hoehe);
-    const qreal r = devicePixelRatioF();
-    move(QPoint(static_cast<int>(p.x() / r), static_cast<int>(p.y() / r)));
+    move(Fensterposition(primaerer_bildschirm()));
     setWindowTitle(Banner());
     CBu->setCurrentIndex(0);
     CBfabt->setCurrentIndex(0);

@@ -9,7 +9,7 @@ set -euo pipefail
 programm=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  fonts-liberation
+  fonts-liberation qt6-translations-l10n
 )
 paket=(dpkg-dev go-md2man)
 tests=(

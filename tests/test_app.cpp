@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <vector>
 
@@ -16,13 +19,20 @@
 
 namespace {
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
+// The application as the program sets it up: scaling, style.
+struct Umgebung : wb_test::QtUmgebung<QApplication> {
+  void SetUp() override {
+    wb::Skalierung_einrichten();
+    QtUmgebung::SetUp();
+    wb::Stil_einrichten();
+  }
+};
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new Umgebung);
 
 using wb_test::Antworter;
 
 class Fenster : public wb_test::FensterTest {
  protected:
-
   // Runs `aktion` and returns how many redraws it caused.
   template <class F>
   long redraws_bei(F aktion) {
@@ -47,6 +57,28 @@ TEST(Fensterposition, CentresTheOuterWindowLeavingThe28PixelsAtTheBottomOut) {
                         Fall{800, 600, -112, -84}, Fall{1023, 767, 0, 0}}) {
     const QPoint p = wb::Fensterposition(c.w, c.h);
     EXPECT_EQ(p, QPoint(c.left, c.top)) << c.w << " x " << c.h;
+  }
+}
+
+// The screen as the toolkit gives it, in device-independent pixels: at ratio 2
+// a 2560 x 1600 screen is 1280 x 800, at 1.25 a 1280 x 1024 one 1024 x 819.
+TEST(Fensterposition, PlacesTheWindowInTheScreensOwnUnitsSoThatItLiesOnTheScreen) {
+  struct Fall {
+    QRect flaeche;
+    QPoint ort;
+  };
+  for (const Fall& c :
+       {Fall{{0, 0, 1280, 1024}, {128, 128}}, Fall{{0, 0, 1280, 800}, {128, 16}},
+        Fall{{0, 0, 1024, 819}, {0, 25}}, Fall{{0, 0, 1066, 800}, {21, 16}}, Fall{{0, 0, 1024, 768}, {0, 0}},
+        Fall{{1920, 0, 1280, 1024}, {2048, 128}}, Fall{{0, 0, 800, 600}, {-112, -84}}}) {
+    wb::Bildschirm b;
+    b.flaeche = c.flaeche;
+    const QPoint p = wb::Fensterposition(b);
+    EXPECT_EQ(p, c.ort) << c.flaeche.width() << " x " << c.flaeche.height();
+    if (c.flaeche.width() >= 1024 && c.flaeche.height() >= 768) {
+      EXPECT_TRUE(c.flaeche.contains(QRect(p, QSize(wb::FENSTER_BREITE, wb::FENSTER_HOEHE))))
+          << c.flaeche.width() << " x " << c.flaeche.height();
+    }
   }
 }
 
@@ -94,6 +126,68 @@ TEST_F(Fenster, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(f->CBn->count(), 5);
   EXPECT_FALSE(f->CBu->isEditable());
   EXPECT_EQ(f->size(), QSize(wb::CLIENT_BREITE, wb::CLIENT_HOEHE));
+}
+
+// Every control shows its whole text, in the rectangle its style draws and
+// clips it to. Run at several desktop scales (tests/CMakeLists.txt): the
+// styles grow their own parts with the dpi while the controls keep their size.
+TEST_F(Fenster, EveryControlShowsItsWholeText) {
+  const auto breite = [](const QWidget* w, QString t) {
+    while (t.endsWith(QChar(' '))) t.chop(1);  // a trailing blank need not show
+    return w->fontMetrics().horizontalAdvance(t);
+  };
+  for (QComboBox* cb : {f->CBu, f->CBfabt, f->CBn}) {
+    QStyleOptionComboBox o;
+    o.initFrom(cb);
+    o.editable = false;
+    o.frame = cb->hasFrame();
+    // The label is drawn one pixel inside the edit field and clipped to it.
+    const QRect feld = cb->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cb)
+                           .adjusted(1, 0, -1, 0);
+    EXPECT_GE(feld.height(), cb->fontMetrics().height()) << cb->objectName().toStdString();
+    for (int i = 0; i < cb->count(); ++i)
+      EXPECT_LE(breite(cb, cb->itemText(i)), feld.width()) << cb->objectName().toStdString() << " item " << i
+                                                           << " \"" << cb->itemText(i).toStdString() << "\"";
+  }
+  for (auto knopf : {&wb::TForm1::RGlinear_knopf, &wb::TForm1::RGf_knopf}) {
+    QRadioButton* links = (f.get()->*knopf)(0);
+    QRadioButton* rechts = (f.get()->*knopf)(1);
+    for (QRadioButton* r : {links, rechts}) {
+      QStyleOptionButton o;
+      o.initFrom(r);
+      o.text = r->text();
+      const QRect text = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, r);
+      EXPECT_LE(breite(r, r->text()), text.width()) << r->text().toStdString();
+      EXPECT_GE(text.height(), r->fontMetrics().height()) << r->text().toStdString();
+      EXPECT_TRUE(r->parentWidget()->rect().contains(r->geometry())) << r->text().toStdString();
+    }
+    // Room between the left label and the right item's circle.
+    QStyleOptionButton o;
+    o.initFrom(links);
+    const int ende = links->x() +
+                     links->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, links).x() +
+                     breite(links, links->text());
+    o.initFrom(rechts);
+    const int kreis =
+        rechts->x() + rechts->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, rechts).x();
+    EXPECT_GE(kreis - ende, 4) << links->text().toStdString() << " touches the next circle";
+  }
+  for (QPushButton* b : {f->Bende, f->Bhintergrund, f->Bbmp, f->Bu1, f->Bu2, f->Bu3}) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect text = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    EXPECT_LE(breite(b, b->text()), text.width()) << b->text().toStdString();
+    EXPECT_GE(text.height(), b->fontMetrics().height()) << b->text().toStdString();
+  }
+  for (QFrame* p : {f->Pu, f->Pfabt, f->Pn, f->Plin, f->Pf}) {
+    const QList<QLabel*> labels = p->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1) << p->objectName().toStdString();
+    const QLabel* l = labels.front();
+    EXPECT_TRUE(p->contentsRect().contains(l->geometry())) << l->text().toStdString();
+    EXPECT_LE(breite(l, l->text()), l->width()) << l->text().toStdString();
+  }
 }
 
 TEST_F(Fenster, EachListChoiceStoresItsSettingAndRedrawsOnce) {
@@ -192,12 +286,40 @@ TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {
                         Fall{800, 600, 96, Anzeigefall::A}, Fall{1024, 600, 96, Anzeigefall::A},
                         Fall{1000, 800, 96, Anzeigefall::A}, Fall{800, 600, 120, Anzeigefall::B},
                         Fall{1280, 1024, 120, Anzeigefall::C}, Fall{1280, 1024, 72, Anzeigefall::C}}) {
-    wb::Bildschirm b{c.w, c.h, c.dpi};
-    EXPECT_EQ(wb::Anzeigepruefung(wb::Kleine_Schrift(b), c.w, c.h), c.fall) << c.w << "x" << c.h << "@" << c.dpi;
+    wb::Bildschirm b{c.w, c.h, c.dpi, {}};
+    EXPECT_EQ(wb::Anzeigepruefung(wb::Kleine_Schrift(b), c.w, c.h), c.fall)
+        << c.w << "x" << c.h << "@" << c.dpi;
   }
   EXPECT_TRUE(wb::Anzeigetext(Anzeigefall::A).contains(QChar('\r')));
   EXPECT_FALSE(wb::Anzeigetext(Anzeigefall::A).contains(QChar('\n')));
   EXPECT_TRUE(wb::Anzeigetext(Anzeigefall::Keiner).isEmpty());
+}
+
+// The texts send a Linux user to the desktop's own settings, each to the place
+// of what it asks for.
+TEST(Anzeigepruefung, TheTextsNameWhereALinuxDesktopSetsResolutionAndScaling) {
+  using wb::Anzeigefall;
+  struct Fall {
+    Anzeigefall fall;
+    bool aufloesung, skalierung;
+  };
+  for (const Fall& c : {Fall{Anzeigefall::A, true, false}, Fall{Anzeigefall::B, true, true},
+                        Fall{Anzeigefall::C, false, true}}) {
+    const QString t = wb::Anzeigetext(c.fall);
+    const QString name = QString(QChar('A' + static_cast<int>(c.fall) - 1));
+    EXPECT_FALSE(t.contains(QStringLiteral("Eistellung"))) << name.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Systemsteuerung"))) << name.toStdString();
+    EXPECT_FALSE(t.contains(QChar('\n'))) << name.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Einstellungen / Bildschirme"))) << name.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Systemeinstellungen / Anzeige und Monitor")))
+        << name.toStdString();
+    EXPECT_EQ(t.contains(QStringLiteral("Minimalauflösung   1024 pixel * 768 pixel")), c.aufloesung);
+    EXPECT_EQ(t.count(QStringLiteral("Auflösung,")) + t.count(QStringLiteral("/ Auflösung ")),
+              c.aufloesung ? 2 : 0)
+        << name.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Skalierung 100 %")), c.skalierung ? 2 : 0) << name.toStdString();
+    EXPECT_EQ(t.contains(QStringLiteral("Xft.dpi: 96")), c.skalierung) << name.toStdString();
+  }
 }
 
 }  // namespace

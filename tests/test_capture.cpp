@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -699,9 +700,10 @@ TEST(Anzeigepruefung, TheCreationShowsTheMessageBeforeTheWindow) {
   EXPECT_EQ(dlg->fragen[0].knoepfe, wb::OK);
   EXPECT_EQ(
       dlg->fragen[0].text,
-      QString::fromUtf8("Für einen optimalen Betrieb des Programms  WELLENBILD\rist die folgende Eistellung "
+      QString::fromUtf8("Für einen optimalen Betrieb des Programms  WELLENBILD\rist die folgende Einstellung "
                         "für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel "
-                        "\r\rEinstellung unter   Systemsteuerung / Anzeige / Einstellungen"));
+                        "\r\rEinstellung unter   Einstellungen / Bildschirme / Auflösung   (GNOME)\rbzw.   "
+                        "Systemeinstellungen / Anzeige und Monitor / Auflösung   (KDE)"));
   EXPECT_FALSE(sichtbar);
   EXPECT_TRUE(f.Bu1->isVisibleTo(&f));
   EXPECT_FALSE(f.Bu2->isVisibleTo(&f));
@@ -732,6 +734,38 @@ TEST(QtDialoge, BreaksLinesAtCarriageReturnsOnly) {
   EXPECT_EQ(gezeigt, zeile + QStringLiteral("\n\n>>X<<"));
   EXPECT_GT(zeilenhoehe, 0);
   EXPECT_LT(hoehe, 4 * zeilenhoehe) << "a line was wrapped";
+}
+
+// The standard buttons speak the program's language, whatever the desktop's.
+TEST(QtDialoge, TheToolkitsButtonsSayJaAndNein) {
+  QTranslator* t = wb::Qt_Uebersetzung_laden(*QCoreApplication::instance());
+  ASSERT_NE(t, nullptr) << "the toolkit's German texts (qt6-translations-l10n) are not installed";
+  const std::unique_ptr<QTranslator, void (*)(QTranslator*)> weg(t, [](QTranslator* x) {
+    QCoreApplication::removeTranslator(x);
+    delete x;
+  });
+  struct Fall {
+    int knoepfe;
+    QStringList texte;
+  };
+  for (const Fall& c : {Fall{wb::Ja | wb::Nein, {QStringLiteral("Ja"), QStringLiteral("Nein")}},
+                        Fall{wb::OK, {QStringLiteral("OK")}}}) {
+    QStringList gezeigt;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      QAbstractButton* letzter = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        gezeigt << b->text().remove(QChar('&'));
+        letzter = b;
+      }
+      gezeigt.sort();
+      letzter->click();
+    });
+    wb::QtDialoge d;
+    d.zeigen(nullptr, wb::DlgArt::Bestaetigung, c.knoepfe, QStringLiteral("?"));
+    EXPECT_EQ(gezeigt, c.texte);
+  }
 }
 
 }  // namespace
