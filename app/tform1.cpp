@@ -95,9 +95,11 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
       canvas_(CLIENT_BREITE, CLIENT_HOEHE) {
   setObjectName(QStringLiteral("Form1"));
   // Design font of the controls, 11 pixels high: a narrow face, so that the
-  // longest signal name fits its list and every label its control.
+  // longest signal name fits its list and every label its control. Hinted
+  // in full: its thin strokes, smoothed unhinted, came out grey on black.
   QFont f(QStringLiteral("Liberation Sans Narrow"));
   f.setPixelSize(11);
+  f.setHintingPreference(QFont::PreferFullHinting);
   setFont(f);
   setFixedSize(CLIENT_BREITE, CLIENT_HOEHE);
   setAttribute(Qt::WA_OpaquePaintEvent);

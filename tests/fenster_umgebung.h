@@ -12,12 +12,20 @@
 #include <vector>
 
 #include "app/dialoge.h"
+#include "app/plattform.h"
 #include "app/tform1.h"
 #include "qt_umgebung.h"
 
 namespace wb_test {
 
-using AppUmgebung = QtUmgebung<QApplication>;
+// The application as the program sets it up: scaling and style.
+struct AppUmgebung : QtUmgebung<QApplication> {
+  void SetUp() override {
+    wb::Skalierung_einrichten();
+    QtUmgebung::SetUp();
+    wb::Stil_einrichten();
+  }
+};
 
 // The override cursor's shape at this moment; -1 when there is none.
 inline int cursorform() {

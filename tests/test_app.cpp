@@ -19,15 +19,7 @@
 
 namespace {
 
-// The application as the program sets it up: scaling, style.
-struct Umgebung : wb_test::QtUmgebung<QApplication> {
-  void SetUp() override {
-    wb::Skalierung_einrichten();
-    QtUmgebung::SetUp();
-    wb::Stil_einrichten();
-  }
-};
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new Umgebung);
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::AppUmgebung);
 
 using wb_test::Antworter;
 
