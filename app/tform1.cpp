@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,8 +12,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <new>
@@ -20,6 +24,7 @@
 
 #include "app/plattform.h"
 #include "app/rasterbild.h"
+#include "canvas/doppel_canvas.h"
 
 #ifndef WB_VERSION
 #define WB_VERSION "1.0"
@@ -101,7 +106,10 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   f.setPixelSize(11);
   f.setHintingPreference(QFont::PreferFullHinting);
   setFont(f);
-  setFixedSize(CLIENT_BREITE, CLIENT_HOEHE);
+  // The normal size is the smallest; larger (maximised, full screen), the
+  // picture grows with the window.
+  setMinimumSize(CLIENT_BREITE, CLIENT_HOEHE);
+  resize(CLIENT_BREITE, CLIENT_HOEHE);
   setAttribute(Qt::WA_OpaquePaintEvent);
 
   Bende = knopf(this, "Bende", 945, 686, 70, 21, "Beenden");
@@ -157,6 +165,12 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   connect(Bu1, &QPushButton::clicked, this, &TForm1::Bu1Click);
   connect(Bu2, &QPushButton::clicked, this, &TForm1::Bu2Click);
   connect(Bu3, &QPushButton::clicked, this, &TForm1::Bu3Click);
+
+  auto* vollbild = new QAction(this);
+  vollbild->setShortcut(QKeySequence(Qt::Key_F11));
+  vollbild->setShortcutContext(Qt::WindowShortcut);
+  connect(vollbild, &QAction::triggered, this, &TForm1::Vollbild_umschalten);
+  addAction(vollbild);
 
   Form_create();
 }
@@ -371,13 +385,90 @@ void TForm1::fensterfarbe_setzen(Farbe f) {
 
 void TForm1::Bild_zeichnen() {
   ++redraws_;
-  wb::Bild_zeichnen(canvas_, s_, fenster_, RGf_index(), a_);
+  if (massstab_ > 1)
+    grossbild_zeichnen(true);
+  else
+    wb::Bild_zeichnen(canvas_, s_, fenster_, RGf_index(), a_);
+  update();
+}
+
+void TForm1::Vollbild_umschalten() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+QRect TForm1::bildbereich() const {
+  return {bildort_, QSize(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_)),
+                          static_cast<int>(std::ceil(BILD_HOEHE * massstab_)))};
+}
+
+void TForm1::ansicht_anordnen() {
+  // Places are taken while the window has its normal size, so whatever set
+  // them there is kept.
+  if (normal_angeordnet_) {
+    orte_.clear();
+    for (QObject* o : children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) orte_.push_back({w, w->geometry()});
+  }
+  const double b = width(), h = height();
+  massstab_ = std::max(1.0, std::min(b / CLIENT_BREITE, (h - (CLIENT_HOEHE - REIHE_OBEN)) / BILD_HOEHE));
+  bildort_ = QPoint(std::max(0, static_cast<int>((b - CLIENT_BREITE * massstab_) / 2)), 0);
+  const QPoint reihe(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+  for (const Ort& o : orte_) {
+    if (o.normal.top() >= REIHE_OBEN) {
+      o.w->move(o.normal.topLeft() + reihe);
+    } else {
+      // In the picture (the step buttons): at the same spot of the grown
+      // picture, at their own size.
+      const double mx = o.normal.x() + o.normal.width() / 2.0, my = o.normal.y() + o.normal.height() / 2.0;
+      o.w->move(static_cast<int>(std::lround(bildort_.x() + mx * massstab_ - o.normal.width() / 2.0)),
+                static_cast<int>(std::lround(bildort_.y() + my * massstab_ - o.normal.height() / 2.0)));
+    }
+  }
+  normal_angeordnet_ = size() == QSize(CLIENT_BREITE, CLIENT_HOEHE);
+}
+
+void TForm1::grossbild_zeichnen(bool mit_raster) {
+  const qreal r = devicePixelRatioF();
+  const QSize groesse(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_ * r)),
+                      static_cast<int>(std::ceil(BILD_HOEHE * massstab_ * r)));
+  if (grossbild_.size() != groesse) grossbild_ = QImage(groesse, QImage::Format_RGB32);
+  if (!maler_) maler_ = std::make_unique<Maler>();
+  maler_->beginnen(grossbild_, massstab_ * r);
+  VektorCanvas v(CLIENT_BREITE, CLIENT_HOEHE, schriftmass_, *maler_);
+  if (mit_raster) {
+    // One redraw for both: the canvas stays the picture of the normal size.
+    Doppelcanvas beide(canvas_, v);
+    wb::Bild_zeichnen(beide, s_, fenster_, RGf_index(), a_);
+  } else {
+    wb::Bild_zeichnen(v, s_, fenster_, RGf_index(), a_);
+  }
+  v.abschliessen();
+  maler_->beenden();
+  grossbild_.setDevicePixelRatio(r);
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ansicht_anordnen();
+  if (massstab_ == 1)
+    grossbild_ = QImage();
+  else if (erste_aktivierung_erfolgt_)
+    grossbild_zeichnen(false);  // the same picture at the new size
   update();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, wb::Rasterbild(std::as_const(canvas_)));
+  if (size() == QSize(CLIENT_BREITE, CLIENT_HOEHE)) {
+    p.drawImage(0, 0, wb::Rasterbild(std::as_const(canvas_)));
+    return;
+  }
+  // Moved to a screen of another pixel ratio: the picture follows it.
+  if (massstab_ > 1 && erste_aktivierung_erfolgt_ && grossbild_.devicePixelRatio() != devicePixelRatioF())
+    grossbild_zeichnen(false);
+  p.fillRect(rect(), qfarbe(fenster_));
+  if (massstab_ > 1 && !grossbild_.isNull())
+    p.drawImage(bildort_, grossbild_);
+  else
+    p.drawImage(bildort_, wb::Rasterbild(std::as_const(canvas_)), QRect(0, 0, CLIENT_BREITE, BILD_HOEHE));
 }
 
 void TForm1::showEvent(QShowEvent* e) {

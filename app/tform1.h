@@ -1,11 +1,14 @@
 #pragma once
 // The main window: the control row, the settings state, the handlers and the
 // canvas the picture is drawn on.
+#include <QImage>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "app/bildschirmfoto.h"
 #include "app/dialoge.h"
+#include "app/grossbild.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
 #include "plot/einstellungen.h"
@@ -23,6 +26,10 @@ namespace wb {
 // The window's client area: the plot area and the control row down to y 707.
 inline constexpr int CLIENT_BREITE = 1017;
 inline constexpr int CLIENT_HOEHE = 708;
+// The picture lies above the panels of the control row; the row's radio
+// groups reach up into its gap between the columns.
+inline constexpr int BILD_HOEHE = 686;
+inline constexpr int REIHE_OBEN = 678;
 
 QString Banner();
 
@@ -89,14 +96,28 @@ class TForm1 : public QWidget {
   long redraws() const { return redraws_; }
   bool aktiviert() const { return erste_aktivierung_erfolgt_; }
 
+  // Larger than its normal size (maximised, full screen), the window shows the
+  // picture grown to fill it, drawn as vector shapes at the screen's
+  // resolution, with the control row at its normal size along the bottom.
+  // At the normal size it shows the canvas's pixels.
+  void Vollbild_umschalten();  // F11
+  double massstab() const { return massstab_; }
+  // Where the picture lies in the window and how large it is there.
+  QRect bildbereich() const;
+  // The grown picture in device pixels; null while the scale is 1.
+  const QImage& grossbild() const { return grossbild_; }
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Bild_zeichnen();
   void fensterfarbe_setzen(Farbe f);
+  void ansicht_anordnen();
+  void grossbild_zeichnen(bool mit_raster);
   void gruppenfarben_setzen(QGroupBox* g);
   QGroupBox* radiogruppe(const char* name, int left, int top, int width, int height, const QString& a,
                          const QString& b, QButtonGroup*& gruppe);
@@ -113,6 +134,19 @@ class TForm1 : public QWidget {
   int f_index_ = 0;
   long redraws_ = 0;
   bool erste_aktivierung_erfolgt_ = false;
+
+  // The grown view.
+  struct Ort {
+    QWidget* w;
+    QRect normal;  // its place at the normal size
+  };
+  std::vector<Ort> orte_;
+  bool normal_angeordnet_ = true;
+  double massstab_ = 1;
+  QPoint bildort_;
+  QImage grossbild_;
+  TabellenSchriftmass schriftmass_;
+  std::unique_ptr<Maler> maler_;
 };
 
 }  // namespace wb

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "canvas/glyphen.h"
-
 namespace wb {
 
 namespace {
@@ -125,253 +123,99 @@ std::string xml_text(std::string_view t) {
   return s;
 }
 
-// One straight stroke of a line from a to b: where it starts and ends.
-struct Strecke {
-  double ax, ay, bx, by;
-};
-
-Strecke strecke(int x0, int y0, int x1, int y1, int w) {
-  const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
-  const double n = std::max(std::fabs(dx), std::fabs(dy));
-  const bool xHaupt = std::fabs(dx) >= std::fabs(dy);
-  const double q = (w - 1) / 2.0;
-  // Half a step back along the line: from the pixel's near edge on the major
-  // axis, and the end pixel left out.
-  const double vx = 0.5 - 0.5 * dx / n + (xHaupt ? 0 : q);
-  const double vy = 0.5 - 0.5 * dy / n + (xHaupt ? q : 0);
-  return {x0 + vx, y0 + vy, x1 + vx, y1 + vy};
-}
-
-// Pixels a LineTo from a to b covers on their common row or column
-// (end excluded), as [von, bis].
-std::pair<int, int> intervall(int a, int b) { return b > a ? std::pair{a, b - 1} : std::pair{b + 1, a}; }
-
 }  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass)
-    : breite_(width), hoehe_(height), mass_(mass) {}
+    : VektorCanvas(width, height, mass, static_cast<VektorCanvas::Ziel&>(*this)) {}
 
-int SvgCanvas::stiftbreite() const { return std::max(pen.width, 1); }
-
-void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  pfad_schliessen();
-  if (x2 <= x1 || y2 <= y1) return;
-  const int w = stiftbreite();
-  const double b = static_cast<double>(x2) - x1, h = static_cast<double>(y2) - y1;
+void SvgCanvas::flaeche(double x, double y, double b, double h, Farbe f) {
   std::string& s = koerper_;
-  const bool voll = b <= 2.0 * w || h <= 2.0 * w;  // the rings meet: no interior
-  if (voll || (brush.style == BrushStil::Solid && brush.color == pen.color)) {
-    s += "<rect";
-    attribut(s, "x", x1);
-    attribut(s, "y", y1);
-    attribut(s, "width", b);
-    attribut(s, "height", h);
-    s += " fill=\"" + farbe(voll ? pen.color : brush.color) + "\"/>\n";
-    return;
-  }
   s += "<rect";
-  attribut(s, "x", x1 + w / 2.0);
-  attribut(s, "y", y1 + w / 2.0);
-  attribut(s, "width", b - w);
-  attribut(s, "height", h - w);
-  if (brush.style == BrushStil::Solid) s += " fill=\"" + farbe(brush.color) + "\"";
-  s += " stroke=\"" + farbe(pen.color) + "\"";
+  attribut(s, "x", x);
+  attribut(s, "y", y);
+  attribut(s, "width", b);
+  attribut(s, "height", h);
+  s += " fill=\"" + farbe(f) + "\"/>\n";
+}
+
+void SvgCanvas::rahmen(double x, double y, double b, double h, Farbe stift, int w,
+                       std::optional<Farbe> fuellung) {
+  std::string& s = koerper_;
+  s += "<rect";
+  attribut(s, "x", x);
+  attribut(s, "y", y);
+  attribut(s, "width", b);
+  attribut(s, "height", h);
+  if (fuellung) s += " fill=\"" + farbe(*fuellung) + "\"";
+  s += " stroke=\"" + farbe(stift) + "\"";
   if (w != 1) attribut(s, "stroke-width", w);
   s += "/>\n";
 }
 
-void SvgCanvas::MoveTo(int x, int y) {
-  if (x != cx_ || y != cy_) kette_beenden();
-  Canvas::MoveTo(x, y);
-}
-
-void SvgCanvas::LineTo(int x, int y) {
-  const Pt a{cx_, cy_}, b{x, y};
-  cx_ = x;
-  cy_ = y;
-  if (a == b) return;
-  if (pen.style != PenStil::Solid) {
-    pfad_schliessen();
-    gestrichelt(a, b);
-    return;
-  }
-  if (pfad_offen_ && (pfad_pen_.color != pen.color || std::max(pfad_pen_.width, 1) != stiftbreite()))
-    pfad_schliessen();
-  if (!pfad_offen_) {
-    pfad_offen_ = true;
-    pfad_pen_ = pen;
-    d_.clear();
-  }
-  if (kette_.empty()) kette_.push_back(a);
-
-  const bool senkrecht = a.x == b.x, waagerecht = a.y == b.y;
-  if (lauf_ && (lauf_->senkrecht ? senkrecht : waagerecht)) {
-    // Along the same row or column: the polyline jumps to the new end, the
-    // run remembers every pixel passed on the way.
-    const auto [von, bis] = senkrecht ? intervall(a.y, b.y) : intervall(a.x, b.x);
-    lauf_->von = std::min(lauf_->von, von);
-    lauf_->bis = std::max(lauf_->bis, bis);
-    kette_.back() = b;
-    return;
-  }
-  if (lauf_) lauf_beenden();
-  const std::size_t n = kette_.size();
-  const bool weiter = n >= 2 && [&] {
-    const long long ux = static_cast<long long>(a.x) - kette_[n - 2].x,
-                    uy = static_cast<long long>(a.y) - kette_[n - 2].y;
-    const long long vx = static_cast<long long>(b.x) - a.x, vy = static_cast<long long>(b.y) - a.y;
-    return ux * vy == uy * vx && ux * vx + uy * vy > 0;
-  }();
-  if (weiter)
-    kette_.back() = b;  // straight on: one stroke
-  else
-    kette_.push_back(b);
-  if (senkrecht || waagerecht) {
-    const auto [von, bis] = senkrecht ? intervall(a.y, b.y) : intervall(a.x, b.x);
-    lauf_ = Lauf{senkrecht, kette_.size() - 2, von, bis};
-  }
-}
-
-void SvgCanvas::lauf_beenden() {
-  const Lauf l = *lauf_;
-  lauf_.reset();
-  const Pt s = kette_[l.anfang], e = kette_.back();
-  const int a = l.senkrecht ? s.y : s.x, b = l.senkrecht ? e.y : e.x;
-  const auto [von, bis] = a == b ? std::pair{1, 0} : intervall(a, b);
-  if (von == l.von && bis == l.bis) return;  // the polyline covers it already
-  // The run went back and forth: one extra stroke over all its pixels.
-  const double q = (std::max(pfad_pen_.width, 1) - 1) / 2.0;
-  d_ += 'M';
-  if (l.senkrecht) {
-    punkt(d_, s.x + 0.5 + q, l.von);
-    d_ += 'V';
-    zahl(d_, l.bis + 1.0);
-  } else {
-    punkt(d_, l.von, s.y + 0.5 + q);
-    d_ += 'H';
-    zahl(d_, l.bis + 1.0);
-  }
-}
-
-void SvgCanvas::kette_beenden() {
-  if (lauf_) lauf_beenden();
-  std::vector<Pt> v;
-  v.reserve(kette_.size());
-  for (const Pt& p : kette_)
-    if (v.empty() || !(v.back() == p)) v.push_back(p);
-  kette_.clear();
-  if (v.size() < 2) return;
-  const int w = std::max(pfad_pen_.width, 1);
-  const double q = (w - 1) / 2.0;
-  const Strecke erste = strecke(v[0].x, v[0].y, v[1].x, v[1].y, w);
-  const std::size_t k = v.size() - 1;
-  const Strecke letzte = strecke(v[k - 1].x, v[k - 1].y, v[k].x, v[k].y, w);
-  d_ += 'M';
-  punkt(d_, erste.ax, erste.ay);
-  d_ += 'L';
-  // An inner vertex moves across like the strokes that meet there; where an
-  // x-major and a y-major stroke meet, to the centre of the pen's square, so
-  // the corner is the raster's square one.
-  const auto xHaupt = [&](std::size_t i) {
-    return std::abs(static_cast<long long>(v[i + 1].x) - v[i].x) >=
-           std::abs(static_cast<long long>(v[i + 1].y) - v[i].y);
-  };
-  for (std::size_t i = 0; i < k; ++i) schraeg_ = schraeg_ || (v[i].x != v[i + 1].x && v[i].y != v[i + 1].y);
-  for (std::size_t i = 1; i < k; ++i) {
-    const bool ein = xHaupt(i - 1), aus = xHaupt(i);
-    const double qx = ein && aus ? 0 : q, qy = !ein && !aus ? 0 : q;
-    punkt(d_, v[i].x + 0.5 + qx, v[i].y + 0.5 + qy);
-    d_ += ' ';
-  }
-  punkt(d_, letzte.bx, letzte.by);
-}
-
-void SvgCanvas::pfad_schliessen() {
-  kette_beenden();
-  if (pfad_offen_ && !d_.empty()) {
-    koerper_ += "<path stroke=\"" + farbe(pfad_pen_.color) + "\"";
-    if (std::max(pfad_pen_.width, 1) != 1) attribut(koerper_, "stroke-width", pfad_pen_.width);
-    // Sloped strokes meet in round joins: a miter would be cut off at a sharp
-    // tip, where the raster keeps the tip's pixel.
-    if (schraeg_) koerper_ += " stroke-linejoin=\"round\"";
-    koerper_ += " d=\"" + d_ + "\"/>\n";
-  }
-  pfad_offen_ = false;
-  schraeg_ = false;
-  d_.clear();
-}
-
-void SvgCanvas::gestrichelt(Pt a, Pt b) {
-  // Pattern lengths in pixels of the major axis: 1 on 2 off, 6 on 3 off 1 on 3 off.
-  static constexpr double PUNKTE[] = {1, 2};
-  static constexpr double STRICHPUNKT[] = {6, 3, 1, 3};
-  const bool punktiert = pen.style == PenStil::Dotted;
-  const double* muster = punktiert ? PUNKTE : STRICHPUNKT;
-  const int glieder = punktiert ? 2 : 4;
-  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-  const double massstab = std::hypot(dx, dy) / std::max(std::fabs(dx), std::fabs(dy));
-  const int w = stiftbreite();
-  const Strecke s = strecke(a.x, a.y, b.x, b.y, w);
-  std::string& k = koerper_;
-  k += "<path stroke=\"" + farbe(pen.color) + "\"";
-  if (w != 1) attribut(k, "stroke-width", w);
-  k += " stroke-dasharray=\"";
-  for (int i = 0; i < glieder; ++i) {
-    if (i) k += ' ';
-    zahl(k, muster[i] * massstab);
-  }
-  k += "\" d=\"M";
-  punkt(k, s.ax, s.ay);
-  k += 'L';
-  punkt(k, s.bx, s.by);
-  k += "\"/>\n";
-}
-
-int SvgCanvas::TabellenSchriftmass::pixelgroesse(int h) {
-  const glyphen::Schriftgroesse* g = glyphen::Groesse(h);
-  return g ? g->pixelgroesse : 0;
-}
-
-int SvgCanvas::TabellenSchriftmass::oberlaenge(int h) {
-  const glyphen::Schriftgroesse* g = glyphen::Groesse(h);
-  return g ? g->oberlaenge : 0;
-}
-
-int SvgCanvas::TabellenSchriftmass::breite(int h, std::string_view utf8) { return glyphen::Breite(h, utf8); }
-
-void SvgCanvas::TextOut(int x, int y, std::string_view utf8) {
-  pfad_schliessen();
-  const int h = font.height;
-  if (h < 1 || utf8.empty()) return;
+void SvgCanvas::linien(const Linienzuege& l, Farbe stift, int w, bool rund) {
   std::string& s = koerper_;
-  if (brush.style == BrushStil::Solid) {
-    const int b = mass_.breite(h, utf8);
-    if (b > 0) {
-      s += "<rect";
-      attribut(s, "x", x);
-      attribut(s, "y", y);
-      attribut(s, "width", b);
-      attribut(s, "height", h);
-      s += " fill=\"" + farbe(brush.color) + "\"/>\n";
+  s += "<path stroke=\"" + farbe(stift) + "\"";
+  if (w != 1) attribut(s, "stroke-width", w);
+  if (rund) s += " stroke-linejoin=\"round\"";
+  s += " d=\"";
+  for (std::size_t i = 0; i < l.anfaenge.size(); ++i) {
+    const std::size_t von = l.anfaenge[i],
+                      bis = i + 1 < l.anfaenge.size() ? l.anfaenge[i + 1] : l.punkte.size();
+    const Punkt a = l.punkte[von];
+    s += 'M';
+    punkt(s, a.x, a.y);
+    if (bis - von == 2 && l.punkte[von + 1].x == a.x) {
+      s += 'V';
+      zahl(s, l.punkte[von + 1].y);
+    } else if (bis - von == 2 && l.punkte[von + 1].y == a.y) {
+      s += 'H';
+      zahl(s, l.punkte[von + 1].x);
+    } else {
+      s += 'L';
+      for (std::size_t k = von + 1; k < bis; ++k) {
+        if (k > von + 1) s += ' ';
+        punkt(s, l.punkte[k].x, l.punkte[k].y);
+      }
     }
   }
+  s += "\"/>\n";
+}
+
+void SvgCanvas::gestrichelt(Punkt a, Punkt b, Farbe stift, int w, const double* muster, int glieder) {
+  std::string& s = koerper_;
+  s += "<path stroke=\"" + farbe(stift) + "\"";
+  if (w != 1) attribut(s, "stroke-width", w);
+  s += " stroke-dasharray=\"";
+  for (int i = 0; i < glieder; ++i) {
+    if (i) s += ' ';
+    zahl(s, muster[i]);
+  }
+  s += "\" d=\"M";
+  punkt(s, a.x, a.y);
+  s += 'L';
+  punkt(s, b.x, b.y);
+  s += "\"/>\n";
+}
+
+void SvgCanvas::text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) {
+  std::string& s = koerper_;
   s += "<text xml:space=\"preserve\"";
   attribut(s, "x", x);
-  attribut(s, "y", static_cast<double>(y) + mass_.oberlaenge(h));
-  attribut(s, "font-size", mass_.pixelgroesse(h));
-  s += " fill=\"" + farbe(font.color) + "\">" + xml_text(utf8) + "</text>\n";
+  attribut(s, "y", y);
+  attribut(s, "font-size", pixelgroesse);
+  s += " fill=\"" + farbe(f) + "\">" + xml_text(utf8) + "</text>\n";
 }
 
 std::string SvgCanvas::dokument() {
-  pfad_schliessen();
+  abschliessen();
   std::string s;
   s.reserve(koerper_.size() + 400);
   s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
-  attribut(s, "width", breite_);
-  attribut(s, "height", hoehe_);
+  attribut(s, "width", width());
+  attribut(s, "height", height());
   s += " viewBox=\"0 0 ";
-  punkt(s, breite_, hoehe_);
+  punkt(s, width(), height());
   s += "\" font-family=\"";
   s += SCHRIFTART;
   // Butt caps and square joins: the raster's lines end and meet on pixel edges.
