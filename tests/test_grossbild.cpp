@@ -15,9 +15,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/grossbild.h"
+#include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "fenster_umgebung.h"
@@ -98,8 +100,8 @@ QImage vergroessert(const QImage& b, int k) {
 QImage gemalt(const Szene& s, double k, QSize groesse) {
   QImage bild(groesse, QImage::Format_RGB32);
   bild.fill(Qt::white);
-  wb::RasterMass mass;
-  wb::Maler m(mass);
+  wb::TabellenSchriftmass mass;
+  wb::Maler m;
   m.beginnen(bild, k);
   wb::VektorCanvas v(B, H, mass, m);
   v.brush.style = wb::BrushStil::Clear;
@@ -118,7 +120,7 @@ TEST_P(Szenen, AtWholeScalesTheyAreTheRasterPixelsEnlarged) {
   r.brush = {wb::WEISS, wb::BrushStil::Clear};
   GetParam().zeichnen(r);
   for (int k : {1, 2, 3}) {
-    const QImage soll = vergroessert(r.image(), k);
+    const QImage soll = vergroessert(wb::Rasterbild(std::as_const(r)), k);
     const QImage ist = gemalt(GetParam(), k, soll.size());
     int anders = 0;
     QPoint erstes;
@@ -244,7 +246,7 @@ QImage frisch(const wb::TForm1& f) {
   wb::RasterCanvas c(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
   wb::Arbeitsdaten a;
   wb::Bild_zeichnen(c, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), a);
-  return c.image();
+  return wb::Rasterbild(std::as_const(c)).copy();
 }
 
 void schwer(wb::TForm1& f) {
@@ -275,7 +277,7 @@ TEST_F(Fenster, AtTheNormalSizeItShowsTheCanvasPixelsAlsoAfterGrowing) {
   groesse(f.get(), {wb::CLIENT_BREITE, wb::CLIENT_HOEHE});
   EXPECT_EQ(f->massstab(), 1.0);
   EXPECT_EQ(gemalt(f.get()), frisch(*f));
-  EXPECT_EQ(f->canvas().image(), frisch(*f)) << "the canvas follows every click, also while grown";
+  EXPECT_EQ(wb::Rasterbild(f->canvas()), frisch(*f)) << "the canvas follows every click, also while grown";
   for (const auto& [w, r] : orte) EXPECT_EQ(w->geometry(), r) << w->objectName().toStdString();
 }
 
@@ -321,7 +323,7 @@ TEST_F(Fenster, GrownEveryClickRedrawsTheGrownPicture) {
   schwer(*andere);
   groesse(andere.get(), {1920, 1080});
   EXPECT_EQ(f->grossbild(), andere->grossbild());
-  EXPECT_EQ(f->canvas().image(), andere->canvas().image());
+  EXPECT_EQ(wb::Rasterbild(f->canvas()), wb::Rasterbild(andere->canvas()));
 }
 
 TEST_F(Fenster, F11TogglesFullScreen) {
