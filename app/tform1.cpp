@@ -34,20 +34,6 @@ namespace wb {
 
 namespace {
 
-const char* const SIGNALE[17] = {
-    " 1: Rechteck- Impuls  Breite 50us",   " 2: Dreieck- Impuls  Breite 50us",
-    " 3: (1- cos) - Impuls  Breite 50us",  " 4: Hamming- Funktion  Breite 50us",
-    " 5: Blackman- Funktion  Breite 50us", " 6: Abkl. Sinus, 20 kHz, Tau = 40us",
-    " 7: Abkl. Sinus, 20 kHz, Tau = 30 T", " 8: Sinus, 10 kHz, 1 Periode",
-    " 9: Sinus, 20 kHz, 1 Periode",        "10: (1- cos) - Doppelimpuls ",
-    "11: Sägezahn- Impuls  Breite 50us",   "12: Exponentialfunktion Tau = 40us ",
-    "13: Sinushalbschwing. Breite 50us",   "14: Trapezsignal Breite 3*[50us/3]",
-    "15: Parabelbögen Breite 4*[50us/4]",  "16: Sinus, 31.25 kHz, 1 Periode",
-    "17: Cosinus, 15.625 kHz, 1 Periode ",
-};
-const char* const RATEN[7] = {" 1000", "   500", "   400", "   250", "   200", "   100", "     50"};
-const char* const LAENGEN[5] = {"  128", "    64", "    32", "    16", "      8"};
-
 QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
 QFrame* panel(QWidget* parent, const char* name, int l, int t, int w, int h) {
@@ -114,18 +100,18 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
 
   Bende = knopf(this, "Bende", 945, 686, 70, 21, "Beenden");
   Bhintergrund = knopf(this, "Bhintergrund", 755, 686, 80, 21, "Invertieren");
-  CBn = liste(this, "CBn", 361, 687, 53, 21, LAENGEN, 5);
+  CBn = liste(this, "CBn", 361, 687, 53, 21, LAENGEN_TEXTE, 5);
   Bbmp = knopf(this, "Bbmp", 845, 686, 90, 21, "Bild --> BMP");
   RGlinear =
       radiogruppe("RGlinear", 465, 678, 100, 29, QStringLiteral("linear"), QStringLiteral("in dB"), gLinear_);
-  CBu = liste(this, "CBu", 30, 687, 190, 21, SIGNALE, 17);
+  CBu = liste(this, "CBu", 30, 687, 190, 21, SIGNAL_TEXTE, SIGNALE_ANZAHL);
   Plin = panel(this, "Plin", 414, 686, 50, 21);
   Llin = label(Plin, "Llin", 10, 4, QStringLiteral("| U(f) | :"));
   Pn = panel(this, "Pn", 324, 686, 35, 21);
   Ln = label(Pn, "Ln", 10, 4, QStringLiteral("N = "));
   Pu = panel(this, "Pu", 0, 686, 28, 21);
   Lu = label(Pu, "Lu", 3, 4, QStringLiteral("u(t)="));
-  CBfabt = liste(this, "CBfabt", 272, 687, 52, 21, RATEN, 7);
+  CBfabt = liste(this, "CBfabt", 272, 687, 52, 21, RATEN_TEXTE, 7);
   Pfabt = panel(this, "Pfabt", 220, 687, 50, 21);
   Lfabt = label(Pfabt, "Lfabt", 10, 4, QStringLiteral("fs/kHz="));
   RGf = radiogruppe("RGf", 620, 678, 125, 29, QStringLiteral("variabel"), QStringLiteral("fest"), gF_);
@@ -289,17 +275,8 @@ void TForm1::Knoepfe_setzen() {
 }
 
 void TForm1::Bhintergrund_click() {
-  s_.Hintergrund_weiss = !s_.Hintergrund_weiss;
-  if (s_.Hintergrund_weiss) {
-    fensterfarbe_setzen(WEISS);
-    s_.Farbe_Text = SCHWARZ;
-    s_.Farbe_Kurve = ROT;
-  } else {
-    fensterfarbe_setzen(SCHWARZ);
-    s_.Farbe_Text = WEISS;
-    s_.Farbe_Kurve = GELB;
-  }
-  s_.Farbe_Raster = s_.Farbe_Text;
+  Schema_setzen(s_, !s_.Hintergrund_weiss);
+  fensterfarbe_setzen(Schema(s_.Hintergrund_weiss).fenster);
   gruppenfarben_setzen(RGlinear);
   gruppenfarben_setzen(RGf);
   canvas_.font.color = s_.Farbe_Text;
@@ -396,7 +373,7 @@ void TForm1::Vollbild_umschalten() { setWindowState(windowState() ^ Qt::WindowFu
 
 QRect TForm1::bildbereich() const {
   return {bildort_, QSize(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_)),
-                          static_cast<int>(std::ceil(BILD_HOEHE * massstab_)))};
+                          static_cast<int>(std::ceil(FLAECHE_HOEHE * massstab_)))};
 }
 
 void TForm1::ansicht_anordnen() {
@@ -408,7 +385,7 @@ void TForm1::ansicht_anordnen() {
       if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) orte_.push_back({w, w->geometry()});
   }
   const double b = width(), h = height();
-  massstab_ = std::max(1.0, std::min(b / CLIENT_BREITE, (h - (CLIENT_HOEHE - REIHE_OBEN)) / BILD_HOEHE));
+  massstab_ = std::max(1.0, std::min(b / CLIENT_BREITE, (h - (CLIENT_HOEHE - REIHE_OBEN)) / FLAECHE_HOEHE));
   bildort_ = QPoint(std::max(0, static_cast<int>((b - CLIENT_BREITE * massstab_) / 2)), 0);
   const QPoint reihe(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
   for (const Ort& o : orte_) {
@@ -428,7 +405,7 @@ void TForm1::ansicht_anordnen() {
 void TForm1::grossbild_zeichnen(bool mit_raster) {
   const qreal r = devicePixelRatioF();
   const QSize groesse(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_ * r)),
-                      static_cast<int>(std::ceil(BILD_HOEHE * massstab_ * r)));
+                      static_cast<int>(std::ceil(FLAECHE_HOEHE * massstab_ * r)));
   if (grossbild_.size() != groesse) grossbild_ = QImage(groesse, QImage::Format_RGB32);
   if (!maler_) maler_ = std::make_unique<Maler>();
   maler_->beginnen(grossbild_, massstab_ * r);
@@ -468,7 +445,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   if (massstab_ > 1 && !grossbild_.isNull())
     p.drawImage(bildort_, grossbild_);
   else
-    p.drawImage(bildort_, wb::Rasterbild(std::as_const(canvas_)), QRect(0, 0, CLIENT_BREITE, BILD_HOEHE));
+    p.drawImage(bildort_, wb::Rasterbild(std::as_const(canvas_)), QRect(0, 0, CLIENT_BREITE, FLAECHE_HOEHE));
 }
 
 void TForm1::showEvent(QShowEvent* e) {

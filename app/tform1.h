@@ -11,6 +11,7 @@
 #include "app/grossbild.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
+#include "plot/bildwahl.h"
 #include "plot/einstellungen.h"
 
 class QButtonGroup;
@@ -24,11 +25,11 @@ class QRadioButton;
 namespace wb {
 
 // The window's client area: the plot area and the control row down to y 707.
-inline constexpr int CLIENT_BREITE = 1017;
-inline constexpr int CLIENT_HOEHE = 708;
+inline constexpr int CLIENT_BREITE = BILD_BREITE;
+inline constexpr int CLIENT_HOEHE = BILD_HOEHE;
 // The picture lies above the panels of the control row; the row's radio
 // groups reach up into its gap between the columns.
-inline constexpr int BILD_HOEHE = 686;
+inline constexpr int FLAECHE_HOEHE = 686;
 inline constexpr int REIHE_OBEN = 678;
 
 QString Banner();

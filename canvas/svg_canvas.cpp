@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace wb {
@@ -14,11 +15,21 @@ namespace {
 // a step early; three decimals are far below what any renderer resolves.
 void zahl(std::string& s, double v) {
   char buf[32];
+#if defined(__EMSCRIPTEN__)
+  // Its library has no to_chars for floating point; its printf knows no locale.
+  const int n = std::snprintf(buf, sizeof buf, "%.3f", v);
+  if (n <= 0 || n >= static_cast<int>(sizeof buf)) {
+    s += '0';
+    return;
+  }
+  char* ende = buf + n;
+#else
   auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
   if (fehler != std::errc{}) {
     s += '0';
     return;
   }
+#endif
   while (ende > buf && ende[-1] == '0') --ende;
   if (ende > buf && ende[-1] == '.') --ende;
   if (ende - buf == 2 && buf[0] == '-' && buf[1] == '0') {

@@ -208,12 +208,16 @@ void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
   for (int k = 1; k <= bins; ++k) a.y_bin[static_cast<std::size_t>(k)] = Betrag_y(a.d, Linear, Ya, k, r);
 }
 
-// Rows 1 and 2 share their steps: computed once per redraw.
-void dx_tabelle(Arbeitsdaten& a, int M, int laenge, int rgf, long double fs) {
-  if (a.dx_laenge == laenge && a.dx_M == M) return;
-  for (int i = 0; i <= M; ++i) a.dx_schritt[static_cast<std::size_t>(i)] = dx(i, laenge, rgf, fs);
-  a.dx_laenge = laenge;
-  a.dx_M = M;
+// The steps 0..M, computed again only when their key changed.
+const std::array<int, 11521>& dx_tabelle(Arbeitsdaten::Schritte& t, int M, int laenge, int rgf,
+                                         long double fs) {
+  if (t.laenge == laenge && t.M == M && t.rgf == rgf && t.fs == fs) return t.dx;
+  for (int i = 0; i <= M; ++i) t.dx[static_cast<std::size_t>(i)] = dx(i, laenge, rgf, fs);
+  t.laenge = laenge;
+  t.M = M;
+  t.rgf = rgf;
+  t.fs = fs;
+  return t.dx;
 }
 
 void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf, int row) {
@@ -224,11 +228,12 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf,
   Spektrum_Raster(c, s, rgf, Ya, LABEL[row], 690);
 
   const auto y = [&a](int bin) { return a.y_bin[static_cast<std::size_t>(bin)]; };
-  const auto versatz = [&a](int i) { return a.dx_schritt[static_cast<std::size_t>(i)]; };
+  const std::array<int, 11521>* schritte = nullptr;
+  const auto versatz = [&schritte](int i) { return (*schritte)[static_cast<std::size_t>(i)]; };
   if (row < 3) {
     const int M = rgf == 0 ? 576 : static_cast<int>(nint(576 * 1000000.0L / s.fs));
     y_tabelle(a, s.Linear, Ya, 512, row);
-    dx_tabelle(a, M, 512, rgf, s.fs);
+    schritte = &dx_tabelle(a.schritte[0], M, 512, rgf, s.fs);
     c.pen.style = PenStil::Solid;
     c.pen.width = 2;
     c.pen.color = s.Farbe_Kurve;
@@ -238,10 +243,9 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf,
     }
   } else {
     const int N = s.N;
-    const int M =
-        static_cast<int>(rgf == 0 ? nint(1.125L * N) : nint(1.125L * N * 1000000 / s.fs));
+    const int M = static_cast<int>(rgf == 0 ? nint(1.125L * N) : nint(1.125L * N * 1000000 / s.fs));
     y_tabelle(a, s.Linear, Ya, N, 3);
-    dx_tabelle(a, M, N, rgf, s.fs);
+    schritte = &dx_tabelle(a.schritte[1], M, N, rgf, s.fs);
     c.pen.style = PenStil::Solid;
     c.pen.width = 1;
     c.pen.color = s.Farbe_Kurve;
@@ -332,10 +336,25 @@ int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
 }
 
 void Bild_zeichnen(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Arbeitsdaten& a) {
-  Bild_loeschen(c, s, fenster);
-  a.dx_M = -1;  // the step table belongs to one redraw
   const Rechenvorgaben v{s.u_nr, s.fs, s.Ts, s.N, rgf};
   Signale_berechnen(v, a.Text_u, a.d);
+  a.berechnet = v;
+  Bild_neu_zeichnen(c, s, fenster, rgf, a);
+}
+
+void Bild_zeichnen_sparsam(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Arbeitsdaten& a) {
+  const Rechenvorgaben v{s.u_nr, s.fs, s.Ts, s.N, rgf};
+  const Rechenvorgaben& z = a.berechnet;
+  if (!(v == z)) {
+    const bool nur_N = v.u_nr == z.u_nr && v.fs == z.fs && v.Ts == z.Ts && v.rgf == z.rgf;
+    Signale_berechnen(v, a.Text_u, a.d, nur_N);
+    a.berechnet = v;
+  }
+  Bild_neu_zeichnen(c, s, fenster, rgf, a);
+}
+
+void Bild_neu_zeichnen(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, Arbeitsdaten& a) {
+  Bild_loeschen(c, s, fenster);
   c.pen.color = s.Farbe_Text;
   c.brush.style = BrushStil::Clear;
 

@@ -35,18 +35,19 @@ long double zeitpunkt(int i, long double rate) { return static_cast<long double>
 
 }  // namespace
 
-void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze& d) {
+void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze& d, bool integral_behalten) {
   const std::uint8_t u_nr = v.u_nr;
   const int N = v.N;
 
-  // 1, 2: nothing survives from an earlier run.
+  // 1, 2: nothing survives from an earlier run (but the kept integral).
   for (int k = Zeitfeld::lo; k <= Zeitfeld::hi; ++k) {
-    d.u_t[k] = 0.0L;
+    if (!integral_behalten) d.u_t[k] = 0.0L;
     d.u1_t[k] = 0.0L;
     d.u2_t[k] = 0.0L;
     d.u3_t[k] = 0.0L;
   }
   for (Spektrum* s : {&d.U_re, &d.U_im, &d.U1_re, &d.U1_im, &d.U2_re, &d.U2_im, &d.U3_re, &d.U3_im}) {
+    if (integral_behalten && (s == &d.U_re || s == &d.U_im)) continue;
     s->fill(0.0L);
   }
 
@@ -57,13 +58,15 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
   Signalparameter par;
   Zeitfunktion_text(u_nr, v.Ts, par, Text_u);
 
-  // 5: display samples of u(t); negative times stay 0.
-  for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, static_cast<long double>(k) * dt, par);
+  if (!integral_behalten) {
+    // 5: display samples of u(t); negative times stay 0.
+    for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, static_cast<long double>(k) * dt, par);
 
-  // 6: Fourier integral, approximated by 4096 samples at fs_FT.
-  for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, d.fs_FT), par);
-  FFT(12, d.U_re, d.U_im);
-  d.Umax = Betraege(d.U_re, d.U_im, 4096);
+    // 6: Fourier integral, approximated by 4096 samples at fs_FT.
+    for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, d.fs_FT), par);
+    FFT(12, d.U_re, d.U_im);
+    d.Umax = Betraege(d.U_re, d.U_im, 4096);
+  }
 
   // 7: the sampled signal is read off the display grid, every P-th point.
   const int P = static_cast<int>(nint(v.Ts / dt));

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/exportwahl.h"
+#include "export/exportwahl.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "fenster_umgebung.h"
@@ -425,6 +425,16 @@ TEST(ExportAufruf, HelpNamesEveryOptionAndItsValues) {
                         "128, 64, 32, 16, 8", "--rows", "0, 1, 2, 3", "--scale", "linear or db", "--axis",
                         "variabel or fest", "--scheme", "white", "black", "-o", ".png", ".bmp", ".svg"})
     EXPECT_TRUE(r.aus.contains(QString::fromUtf8(s))) << s;
+  // Every signal with its number, as the window's list u(t)= shows it, in its order.
+  TForm1 f(std::make_shared<Antworter>());
+  ASSERT_EQ(f.CBu->count(), 17);
+  qsizetype ab = 0;
+  for (int i = 0; i < f.CBu->count(); ++i) {
+    const QString zeile = QStringLiteral("  ") + f.CBu->itemText(i).trimmed() + QLatin1Char('\n');
+    const qsizetype wo = r.aus.indexOf(zeile, ab);
+    EXPECT_GT(wo, ab) << zeile.toStdString();
+    ab = std::max(ab, wo);
+  }
 }
 
 class Verzeichnis {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/exportwahl.h"
+#include "export/exportwahl.h"
 
 namespace wb {
 

@@ -1,4 +1,4 @@
-#include "app/bildexport.h"
+#include "export/bildexport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,6 @@
 
 #include "app/ohne_sigxfsz.h"
 #include "app/rasterbild.h"
-#include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "plot/bild.h"
@@ -52,14 +51,14 @@ std::string verzeichnis(const std::string& pfad) {
 }  // namespace
 
 QImage Bild_als_Raster(const Bildwahl& w) {
-  RasterCanvas c(CLIENT_BREITE, CLIENT_HOEHE);
+  RasterCanvas c(BILD_BREITE, BILD_HOEHE);
   zeichnen(c, w);
   return Rasterbild(std::as_const(c)).copy();  // the canvas ends here
 }
 
 std::string Bild_als_Svg(const Bildwahl& w) {
   TabellenSchriftmass mass;
-  SvgCanvas c(CLIENT_BREITE, CLIENT_HOEHE, mass);
+  SvgCanvas c(BILD_BREITE, BILD_HOEHE, mass);
   zeichnen(c, w);
   return c.dokument();
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/bildexport.h"
-#include "app/exportwahl.h"
+#include "export/bildexport.h"
+#include "export/exportwahl.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+#pragma once
+// The export tool's command line: the picture's options (plot/bildwahl.h) with
+// "--" before them, and the output file.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/bildwahl.h"
+
+namespace wb {
+
+enum class Dateiformat { PNG, BMP, SVG };
+
+struct Exportauftrag {
+  Bildwahl bild;
+  std::string datei;
+  Dateiformat format = Dateiformat::PNG;
+};
+
+struct Aufruf {
+  enum class Art { Auftrag, Hilfe, Fehler };
+  Art art = Art::Fehler;
+  Exportauftrag auftrag;
+  std::string meldung;  // for Fehler: one line, without the program's name
+};
+
+// Reads the arguments after the program name. Accepts "--opt value" and
+// "--opt=value"; a later option overrides an earlier one.
+Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente);
+
+std::string Hilfetext();
+
+}  // namespace wb

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the browser version, build-web/wellenbild.html: one file with the
+# WebAssembly inside, to open from disk or to put on any web server. Installs
+# Debian's emscripten where it is missing; build-web/ is kept between runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# --tests: also what the browser tests need (chromium, node with npm, and
+# puppeteer-core as web/package-lock.json pins it).
+tests=0
+if [ "${1:-}" = "--tests" ]; then
+  tests=1
+  shift
+fi
+
+pakete=(emscripten node-acorn cmake ninja-build)
+if [ $tests = 1 ]; then
+  pakete+=(chromium)
+  # Debian's nodejs, unless a node is there already (npm comes with some).
+  command -v node >/dev/null || pakete+=(nodejs)
+  command -v npm >/dev/null || pakete+=(npm)
+fi
+fehlt=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+done
+if [ ${#fehlt[@]} -gt 0 ]; then
+  als_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "web: missing packages (${fehlt[*]}) and no sudo to install them" >&2; exit 1; }
+    als_root=(sudo)
+  fi
+  echo "web: installing ${fehlt[*]}"
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+fi
+
+dir=${WEB_BUILD_DIR:-build-web}
+if [ ! -f "$dir/build.ninja" ]; then
+  emcmake cmake -S web -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+fi
+cmake --build "$dir" -j2
+ls -l "$dir/wellenbild.html"
+
+if [ $tests = 1 ] && [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
+  # No browser download: the tests drive Debian's chromium.
+  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi

@@ -1,0 +1,103 @@
+// A redraw that computes only what a change needs (the page redraws so)
+// draws exactly what a redraw from scratch draws, whatever the order of the
+// changes; keeping the Fourier integral gives the very data sets of a full run.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plot/bild.h"
+#include "plot/bildwahl.h"
+#include "recording_canvas.h"
+#include "signal/signale.h"
+
+namespace wb {
+namespace {
+
+std::vector<std::string> aufzeichnung(const RecordingCanvas& c) {
+  std::vector<std::string> r;
+  r.reserve(c.calls.size());
+  for (const Call& k : c.calls) r.push_back(describe(k));
+  return r;
+}
+
+template <int Lo, int Hi>
+int erster_unterschied(const Feld<Lo, Hi>& a, const Feld<Lo, Hi>& b) {
+  for (int i = Lo; i <= Hi; ++i)
+    if (!(a[i] == b[i])) return i;
+  return Hi + 1;
+}
+
+TEST(Sparsam, KeptIntegralGivesTheDataSetsOfAFullRun) {
+  const auto voll = std::make_unique<Datensaetze>();
+  const auto behalten = std::make_unique<Datensaetze>();
+  std::string t1, t2;
+  for (std::uint8_t u = 0; u < SIGNALE_ANZAHL; ++u)
+    for (int fs : RATEN_KHZ)
+      for (int rgf : {0, 1}) {
+        const long double f = fs * 1000.0L;
+        Signale_berechnen({u, f, 1.0L / f, 128, rgf}, t2, *behalten);
+        for (int n : {64, 8, 32, 16, 128}) {
+          const Rechenvorgaben v{u, f, 1.0L / f, n, rgf};
+          Signale_berechnen(v, t1, *voll);
+          Signale_berechnen(v, t2, *behalten, true);
+          const std::string wo = "u_nr " + std::to_string(u) + " fs " + std::to_string(fs) + " rgf " +
+                                 std::to_string(rgf) + " N " + std::to_string(n);
+          const Datensaetze &a = *voll, &b = *behalten;
+          ASSERT_EQ(t1, t2) << wo;
+          for (auto f : {&Datensaetze::u_t, &Datensaetze::u1_t, &Datensaetze::u2_t, &Datensaetze::u3_t})
+            ASSERT_EQ(erster_unterschied(a.*f, b.*f), Zeitfeld::hi + 1) << wo;
+          for (auto f : {&Datensaetze::U_re, &Datensaetze::U_im, &Datensaetze::U1_re, &Datensaetze::U1_im,
+                         &Datensaetze::U2_re, &Datensaetze::U2_im, &Datensaetze::U3_re, &Datensaetze::U3_im})
+            ASSERT_EQ(erster_unterschied(a.*f, b.*f), Spektrum::hi + 1) << wo;
+          ASSERT_TRUE(a.Umax == b.Umax && a.U1max == b.U1max && a.U2max == b.U2max && a.U3max == b.U3max &&
+                      a.fs_FT == b.fs_FT)
+              << wo;
+        }
+      }
+}
+
+// A seeded walk through the controls, one change a step, as a user clicks.
+TEST(Sparsam, EveryChangeDrawsWhatARedrawFromScratchDraws) {
+  std::mt19937 zufall(20261216);
+  const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  Bildwahl w;
+  const auto sparsam = std::make_unique<Arbeitsdaten>();
+  for (int schritt = 0; schritt < 400; ++schritt) {
+    switch (wahl(7)) {
+      case 0:
+        w.signal = 1 + wahl(SIGNALE_ANZAHL);
+        break;
+      case 1:
+        w.fs_kHz = RATEN_KHZ[wahl(7)];
+        break;
+      case 2:
+        w.N = LAENGEN_N[wahl(5)];
+        break;
+      case 3:
+        w.zeilen = wahl(4);
+        break;
+      case 4:
+        w.linear = !w.linear;
+        break;
+      case 5:
+        w.fest = !w.fest;
+        break;
+      default:
+        w.weiss = !w.weiss;
+        break;
+    }
+    const Bildvorgabe v = Vorgabe(w);
+    RecordingCanvas a, b;
+    Bild_zeichnen_sparsam(a, v.s, v.fenster, v.rgf, *sparsam);
+    const auto frisch = std::make_unique<Arbeitsdaten>();
+    Bild_zeichnen(b, v.s, v.fenster, v.rgf, *frisch);
+    ASSERT_EQ(aufzeichnung(a), aufzeichnung(b)) << "step " << schritt << ": " << Fragment(w);
+    ASSERT_EQ(sparsam->Text_u, frisch->Text_u) << Fragment(w);
+  }
+}
+
+}  // namespace
+}  // namespace wb

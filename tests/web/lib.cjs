@@ -1,0 +1,177 @@
+// Helpers for the browser tests and the benchmark: Debian's chromium driven
+// by puppeteer-core (web/node_modules), the page opened from disk, its canvas
+// read back, PNG files decoded for comparison.
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const zlib = require("zlib");
+const { execFileSync } = require("child_process");
+
+const WURZEL = path.resolve(__dirname, "../..");
+const puppeteer = require(path.join(WURZEL, "web/node_modules/puppeteer-core"));
+
+const SEITE = process.env.WB_SEITE || path.join(WURZEL, "build-web/wellenbild.html");
+const W = 1017, H = 708;
+
+function chromiumPfad() {
+  for (const p of [process.env.WB_CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser"])
+    if (p && fs.existsSync(p)) return p;
+  throw new Error("no chromium found (Debian package chromium)");
+}
+
+// A fresh browser with its own profile, removed again by schliessen().
+async function browser(extra = []) {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "wb-chromium-"));
+  const b = await puppeteer.launch({
+    executablePath: chromiumPfad(),
+    headless: true,
+    userDataDir: profil,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", ...extra],
+  });
+  const zu = b.close.bind(b);
+  b.schliessen = async () => { await zu(); fs.rmSync(profil, { recursive: true, force: true }); };
+  return b;
+}
+
+function adresse(fragment) {
+  return "file://" + SEITE + (fragment === undefined ? "" : "#" + fragment);
+}
+
+// Opens the page and waits until its first picture is drawn.
+async function oeffnen(page, fragment) {
+  await page.goto(adresse(fragment), { waitUntil: "load" });
+  await page.waitForFunction(() => document.documentElement.dataset.bereit === "1", { timeout: 30000 });
+}
+
+// The canvas's pixels as RGB bytes (3 per pixel, rows of 1017), or its size
+// if it does not hold the picture 1:1.
+async function leinwand(page) {
+  const r = await page.evaluate(() => {
+    const c = document.getElementById("bild");
+    if (c.width !== 1017 || c.height !== 708) return { groesse: c.width + "x" + c.height };
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    const rgb = new Uint8Array(c.width * c.height * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) { rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2]; }
+    let s = "";
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return { rgb: btoa(s) };
+  });
+  if (r.groesse) return { groesse: r.groesse };
+  return { rgb: Buffer.from(r.rgb, "base64") };
+}
+
+// FNV-1a (32 bit) over the canvas's RGB bytes, computed in the page.
+async function leinwandSumme(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("bild");
+    if (c.width !== 1017 || c.height !== 708) return "size " + c.width + "x" + c.height;
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let h = 0x811c9dc5;
+    for (let i = 0; i < d.length; i += 4) {
+      h = Math.imul(h ^ d[i], 0x01000193);
+      h = Math.imul(h ^ d[i + 1], 0x01000193);
+      h = Math.imul(h ^ d[i + 2], 0x01000193);
+    }
+    return (h >>> 0).toString(16).padStart(8, "0");
+  });
+}
+
+// PNG (8-bit RGB or RGBA, not interlaced) to RGB bytes.
+function pngLesen(datei) {
+  const b = fs.readFileSync(datei);
+  if (b.readUInt32BE(0) !== 0x89504e47) throw new Error(datei + ": not a PNG");
+  let pos = 8, breite = 0, hoehe = 0, typ = 0, idat = [];
+  while (pos < b.length) {
+    const laenge = b.readUInt32BE(pos), art = b.toString("latin1", pos + 4, pos + 8);
+    const inhalt = b.subarray(pos + 8, pos + 8 + laenge);
+    if (art === "IHDR") {
+      breite = inhalt.readUInt32BE(0); hoehe = inhalt.readUInt32BE(4); typ = inhalt[9];
+      if (inhalt[8] !== 8 || (typ !== 2 && typ !== 6) || inhalt[12] !== 0)
+        throw new Error(datei + ": PNG form not read here");
+    } else if (art === "IDAT") idat.push(inhalt);
+    pos += 12 + laenge;
+  }
+  const roh = zlib.inflateSync(Buffer.concat(idat));
+  const bpp = typ === 6 ? 4 : 3, zeile = breite * bpp;
+  const aus = Buffer.alloc(breite * hoehe * 3);
+  let vorige = Buffer.alloc(zeile), p = 0;
+  for (let y = 0; y < hoehe; y++) {
+    const f = roh[p++], z = Buffer.from(roh.subarray(p, p + zeile));
+    p += zeile;
+    for (let i = 0; i < zeile; i++) {
+      const a = i >= bpp ? z[i - bpp] : 0, o = vorige[i], c = i >= bpp ? vorige[i - bpp] : 0;
+      let v = 0;
+      if (f === 1) v = a; else if (f === 2) v = o; else if (f === 3) v = (a + o) >> 1;
+      else if (f === 4) { const q = a + o - c, pa = Math.abs(q - a), pb = Math.abs(q - o), pc = Math.abs(q - c);
+        v = pa <= pb && pa <= pc ? a : pb <= pc ? o : c; }
+      z[i] = (z[i] + v) & 255;
+    }
+    for (let x = 0; x < breite; x++) for (let k = 0; k < 3; k++) aus[(y * breite + x) * 3 + k] = z[x * bpp + k];
+    vorige = z;
+  }
+  return { breite, hoehe, rgb: aus };
+}
+
+// The export tool's PNG for a fragment's settings.
+function exportPng(exportProgramm, fragment, verzeichnis) {
+  const args = [];
+  for (const paar of fragment.split("&")) {
+    const [n, w] = paar.split("=");
+    args.push("--" + n, w);
+  }
+  const datei = path.join(verzeichnis, fragment.replace(/[^a-z0-9]+/gi, "_") + ".png");
+  execFileSync(exportProgramm, [...args, "-o", datei], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  return pngLesen(datei);
+}
+
+// Where the page may differ from the window, and why. Some values that the
+// picture rounds to a pixel ("nearest, halves to even") are exact halves in
+// exact arithmetic: 75 * u(t) of the triangle (signal 2) at every odd half
+// microsecond, of the Blackman function (5) at 25 us, of the sawtooth (11) at
+// 17, 23, 33, ... us. The window's x87 arithmetic (64-bit mantissa) and the
+// page's quadruple one (113 bits) miss the half by their last bits on
+// different sides, and the point lands one pixel apart. The samples of rows 1
+// to 3 hit such times for some rates. Allowed: the time panels of the rows of
+// these signals; everywhere else the pixels must be equal.
+const BINDUNGEN = new Set([2, 5, 11]);
+const ZEITFELDER = [[5, 155], [177, 327], [355, 505], [532, 682]];  // y of the time panels, x 4..464
+function erlaubt(fragment, x, y) {
+  const signal = Number(/(?:^|&)signal=(\d+)/.exec(fragment)?.[1] || 1);
+  if (!BINDUNGEN.has(signal) || x < 4 || x > 464) return false;
+  return ZEITFELDER.some(([a, b]) => y >= a && y <= b);
+}
+
+// "" if equal, else where and how much they differ. Differences where the
+// fragment's setting may differ (erlaubt) are counted apart, as "known".
+function vergleichen(rgb, ref, fragment = "") {
+  if (rgb.length !== ref.length) return "size differs";
+  let n = 0, bekannt = 0, erster = -1;
+  for (let i = 0; i < rgb.length; i += 3)
+    if (rgb[i] !== ref[i] || rgb[i + 1] !== ref[i + 1] || rgb[i + 2] !== ref[i + 2]) {
+      const x = (i / 3) % W, y = Math.floor(i / 3 / W);
+      if (erlaubt(fragment, x, y)) { bekannt++; continue; }
+      if (erster < 0) erster = i / 3;
+      n++;
+    }
+  vergleichen.bekannt = bekannt;
+  if (!n) return "";
+  return n + " pixels differ, the first at (" + (erster % W) + "," + Math.floor(erster / W) + ")";
+}
+
+// Every setting, as the export tool and the link name them.
+function alleFragmente() {
+  const r = [];
+  for (let s = 1; s <= 17; s++)
+    for (const fs_ of [1000, 500, 400, 250, 200, 100, 50])
+      for (const n of [128, 64, 32, 16, 8])
+        for (const scale of ["linear", "db"])
+          for (const axis of ["variabel", "fest"])
+            for (const scheme of ["white", "black"])
+              r.push(`signal=${s}&fs=${fs_}&n=${n}&rows=3&scale=${scale}&axis=${axis}&scheme=${scheme}`);
+  return r;
+}
+
+module.exports = { WURZEL, SEITE, W, H, browser, adresse, oeffnen, leinwand, leinwandSumme, pngLesen, exportPng,
+                   vergleichen, erlaubt, alleFragmente };
