@@ -1,6 +1,7 @@
 #include "app/dialoge.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -60,6 +61,25 @@ DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QStri
   if (r == QMessageBox::Yes) return Ja;
   if (r == QMessageBox::No) return Nein;
   return OK;
+}
+
+QString Dialoge::speichern_unter(QWidget*, const QString&) { return {}; }
+
+QString QtDialoge::speichern_unter(QWidget* parent, const QString& vorschlag) {
+  const QString png = QStringLiteral("PNG-Bild (*.png)"), svg = QStringLiteral("SVG-Grafik (*.svg)");
+  QFileDialog d(parent, QStringLiteral("Bild speichern unter"));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setNameFilters({png, svg});
+  // A name typed without an ending gets the chosen type's.
+  const bool als_svg = vorschlag.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  d.selectNameFilter(als_svg ? svg : png);
+  d.setDefaultSuffix(als_svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, svg](const QString& f) {
+    d.setDefaultSuffix(f == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  d.selectFile(vorschlag);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().constFirst();
 }
 
 }  // namespace wb

@@ -18,12 +18,16 @@ class Dialoge {
   // Shows `text` (a carriage return is a line break) and returns the button
   // pressed; closing the dialog otherwise counts as its default button.
   virtual DlgKnopf zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) = 0;
+  // Asks for the file to save the picture in, offering `vorschlag`; the
+  // chosen path, or empty when the user cancels. Cancels unless overridden.
+  virtual QString speichern_unter(QWidget* parent, const QString& vorschlag);
 };
 
 // The standard message boxes of the toolkit.
 class QtDialoge : public Dialoge {
  public:
   DlgKnopf zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) override;
+  QString speichern_unter(QWidget* parent, const QString& vorschlag) override;
 };
 
 // A carriage return shown as a line break.

@@ -151,6 +151,7 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   connect(Bu1, &QPushButton::clicked, this, &TForm1::Bu1Click);
   connect(Bu2, &QPushButton::clicked, this, &TForm1::Bu2Click);
   connect(Bu3, &QPushButton::clicked, this, &TForm1::Bu3Click);
+  bildmenue_anlegen();
 
   auto* vollbild = new QAction(this);
   vollbild->setShortcut(QKeySequence(Qt::Key_F11));

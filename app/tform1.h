@@ -14,11 +14,13 @@
 #include "plot/bildwahl.h"
 #include "plot/einstellungen.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -83,6 +85,22 @@ class TForm1 : public QWidget {
 
   void Knoepfe_setzen();
 
+  // The picture's own menu (right mouse button on the picture) and its keys,
+  // outside the control row: the picture alone onto the clipboard (Ctrl+C)
+  // or into a PNG or SVG file (Ctrl+S), the export tool's command line for
+  // the current settings onto the clipboard, and row 0 alone again.
+  QMenu* Mbild = nullptr;
+  QAction* Akopieren = nullptr;
+  QAction* Aspeichern = nullptr;
+  QAction* Abefehl = nullptr;
+  QAction* Avonvorn = nullptr;
+  void Bild_kopieren();
+  void Bild_speichern_unter();
+  void Befehl_kopieren();
+  void Von_vorn();
+  // The current settings in the words of the export tool.
+  Bildwahl bildwahl() const;
+
   // Item indexes of the two radio groups.
   int RGlinear_index() const;
   int RGf_index() const;
@@ -113,12 +131,14 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   void Bild_zeichnen();
   void fensterfarbe_setzen(Farbe f);
   void ansicht_anordnen();
   void grossbild_zeichnen(bool mit_raster);
+  void bildmenue_anlegen();
   void gruppenfarben_setzen(QGroupBox* g);
   QGroupBox* radiogruppe(const char* name, int left, int top, int width, int height, const QString& a,
                          const QString& b, QButtonGroup*& gruppe);
@@ -148,6 +168,7 @@ class TForm1 : public QWidget {
   QImage grossbild_;
   TabellenSchriftmass schriftmass_;
   std::unique_ptr<Maler> maler_;
+  QString speicherort_;  // where the picture was saved last
 };
 
 }  // namespace wb

@@ -115,4 +115,16 @@ std::string Hilfetext() {
          "Example: wellenbild-export --signal 6 --fs 500 --n 32 --rows 3 --scale db -o fig.svg\n";
 }
 
+std::string Befehl(const Bildwahl& b) {
+  // The link's fragment names every option once, in the order of the help.
+  std::string zeile = "wellenbild-export --";
+  for (const char c : Fragment(b)) {
+    if (c == '&')
+      zeile += " --";
+    else
+      zeile += c == '=' ? ' ' : c;
+  }
+  return zeile + " -o " + BEFEHL_DATEI;
+}
+
 }  // namespace wb

@@ -30,4 +30,12 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente);
 
 std::string Hilfetext();
 
+// The file the copied command writes, in the directory it is run in.
+inline constexpr const char* BEFEHL_DATEI = "wellenbild.png";
+
+// The command line that draws `b` into BEFEHL_DATEI, every option written out:
+// "wellenbild-export --signal 6 --fs 500 ... --scheme black -o wellenbild.png".
+// Only option names and values of our own appear, so no word needs quoting.
+std::string Befehl(const Bildwahl& b);
+
 }  // namespace wb

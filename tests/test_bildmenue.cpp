@@ -1,0 +1,387 @@
+// The picture's menu and keys: the clipboard gets exactly the canvas, the
+// copied command draws that same picture when run, saving writes PNG or SVG
+// safely or says why not, and "Von vorn" restarts the reveal without touching
+// the other settings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/rasterbild.h"
+#include "app/tform1.h"
+#include "export/bildexport.h"
+#include "export/exportwahl.h"
+#include "fenster_umgebung.h"
+#include "qt_umgebung.h"
+
+namespace wb {
+namespace {
+
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
+
+// Answers the message boxes like the shared answerer, and the file question
+// with `datei` (empty: cancelled), remembering what was offered.
+struct Dateiantworter : wb_test::Antworter {
+  QString datei;
+  std::vector<QString> vorschlaege;
+  QString speichern_unter(QWidget*, const QString& vorschlag) override {
+    vorschlaege.push_back(vorschlag);
+    return datei;
+  }
+};
+
+struct Fenster {
+  std::shared_ptr<Dateiantworter> dlg = std::make_shared<Dateiantworter>();
+  std::unique_ptr<TForm1> f = std::make_unique<TForm1>(dlg);
+};
+
+// A shown, active window driven through its controls to the settings `w`.
+Fenster fenster(const Bildwahl& w) {
+  Fenster fe;
+  TForm1* f = fe.f.get();
+  EXPECT_TRUE(wb_test::gezeigt(f));
+  f->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+  const auto waehlen = [](QComboBox* cb, int wert) {
+    for (int i = 0; i < cb->count(); ++i) {
+      if (cb->itemText(i).trimmed().section(QLatin1Char(':'), 0, 0).toInt() != wert) continue;
+      cb->setCurrentIndex(i);
+      emit cb->activated(i);
+      return;
+    }
+    ADD_FAILURE() << "no item " << wert;
+  };
+  waehlen(f->CBu, w.signal);
+  waehlen(f->CBfabt, w.fs_kHz);
+  waehlen(f->CBn, w.N);
+  QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
+  for (int i = 0; i < w.zeilen; ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
+  if (!w.linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
+  if (w.fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
+  if (!w.weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(f->bildwahl(), w);
+  return fe;
+}
+
+// First differing pixel, or empty if the images are equal.
+std::string unterschied(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return "size " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " vs " +
+           std::to_string(b.width()) + "x" + std::to_string(b.height());
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  for (int r = 0; r < x.height(); ++r)
+    for (int c = 0; c < x.width(); ++c)
+      if ((x.pixel(c, r) & 0xFFFFFFu) != (y.pixel(c, r) & 0xFFFFFFu))
+        return "pixel (" + std::to_string(c) + "," + std::to_string(r) + ")";
+  return {};
+}
+
+QImage leinwand(const TForm1& f) { return Rasterbild(f.canvas()).copy(); }
+
+// Settings that differ in every option from the start and from each other.
+const Bildwahl FAELLE[] = {
+    Bildwahl{},
+    Bildwahl{6, 500, 32, 3, false, true, false},
+    Bildwahl{17, 50, 8, 1, true, true, true},
+    Bildwahl{11, 400, 64, 2, false, false, false},
+    Bildwahl{14, 100, 16, 3, true, false, true},
+};
+
+std::string name(const Bildwahl& b) { return Fragment(b); }
+
+TEST(Bildmenue, OffersItsFourEntriesWithTheirKeys) {
+  Fenster fe;
+  const QList<QAction*> eintraege = fe.f->Mbild->actions();
+  QStringList texte;
+  for (QAction* a : eintraege)
+    if (!a->isSeparator()) texte << a->text();
+  EXPECT_EQ(texte, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern unter ..."),
+                                QStringLiteral("Befehl kopieren"), QStringLiteral("Von vorn")}));
+  EXPECT_EQ(fe.f->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  EXPECT_EQ(fe.f->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+TEST(Bildmenue, OpensOnThePictureButNotOnAControl) {
+  Fenster fe = fenster(Bildwahl{});
+  TForm1* f = fe.f.get();
+  struct Fall {
+    const char* wo;
+    QWidget* ziel;
+    QPoint ort;  // in the target
+    bool offen;
+  };
+  const Fall faelle[] = {
+      {"picture, row 0", f, QPoint(300, 100), true},
+      {"picture, empty row 3", f, QPoint(700, 600), true},
+      {"button U1 zeichnen", f->Bu1, QPoint(10, 10), false},
+      {"signal list", f->CBu, QPoint(10, 10), false},
+      {"Beenden", f->Bende, QPoint(10, 10), false},
+  };
+  for (const Fall& c : faelle) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, c.ort, c.ziel->mapToGlobal(c.ort));
+    QApplication::sendEvent(c.ziel, &e);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Mbild->isVisible(), c.offen) << c.wo;
+    f->Mbild->hide();
+  }
+}
+
+TEST(Bildmenue, CtrlCPutsExactlyTheCanvasOnTheClipboardAndKeepsIt) {
+  for (const Bildwahl& w : FAELLE) {
+    Fenster fe = fenster(w);
+    TForm1* f = fe.f.get();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+    const QImage kopie = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(kopie.size(), QSize(1017, 708)) << name(w);
+    const QImage vorher = leinwand(*f);
+    EXPECT_EQ(unterschied(kopie, vorher), "") << name(w);
+
+    // The next redraw draws over the canvas, not over what was copied.
+    f->CBu_click(w.signal == 1 ? 1 : 0);
+    ASSERT_NE(unterschied(leinwand(*f), vorher), "") << name(w);
+    EXPECT_EQ(unterschied(QGuiApplication::clipboard()->image(), vorher), "") << name(w);
+  }
+}
+
+struct Lauf {
+  int rc = -1;
+  QString fehler;
+};
+
+// Runs a copied command line as a user pastes it into a shell, with the
+// export tool on the PATH and no display.
+Lauf in_der_shell(const QString& zeile, const QString& verzeichnis) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(WB_EXPORT)).absolutePath() +
+                                         QStringLiteral(":") + env.value(QStringLiteral("PATH")));
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(verzeichnis);
+  p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), zeile});
+  Lauf r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
+  r.rc = p.exitCode();
+  r.fehler = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+TEST(Bildmenue, TheCopiedCommandRunInAShellDrawsTheCanvas) {
+  for (const Bildwahl& w : FAELLE) {
+    Fenster fe = fenster(w);
+    fe.f->Abefehl->trigger();
+    const QString zeile = QGuiApplication::clipboard()->text();
+    QTemporaryDir dir;
+    const Lauf r = in_der_shell(zeile, dir.path());
+    ASSERT_EQ(r.rc, 0) << zeile.toStdString() << "\n" << r.fehler.toStdString();
+    const QImage bild(dir.filePath(QStringLiteral("wellenbild.png")));
+    ASSERT_FALSE(bild.isNull()) << zeile.toStdString();
+    EXPECT_EQ(unterschied(bild, leinwand(*fe.f)), "") << zeile.toStdString();
+  }
+}
+
+TEST(Bildmenue, TheCommandNamesEveryOption) {
+  Fenster fe = fenster(Bildwahl{6, 500, 32, 3, false, true, false});
+  fe.f->Abefehl->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "wellenbild-export --signal 6 --fs 500 --n 32 --rows 3 --scale db --axis fest --scheme black "
+            "-o wellenbild.png");
+}
+
+// Every picture the window can show: the export tool reads its command back
+// to the same settings, and the line holds no character a shell treats
+// specially.
+TEST(Befehl, ReadsBackToTheSameSettingsForEverySetting) {
+  long geprueft = 0;
+  for (int signal = 1; signal <= SIGNALE_ANZAHL; ++signal)
+    for (int fs : RATEN_KHZ)
+      for (int n : LAENGEN_N)
+        for (int zeilen = 0; zeilen <= 3; ++zeilen)
+          for (int schalter = 0; schalter < 8; ++schalter) {
+            const Bildwahl b{
+                signal, fs, n, zeilen, (schalter & 1) != 0, (schalter & 2) != 0, (schalter & 4) != 0};
+            const std::string zeile = Befehl(b);
+            ASSERT_EQ(zeile.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789 -."), std::string::npos)
+                << zeile;
+            std::vector<std::string> woerter;
+            for (std::size_t i = 0, j; i < zeile.size(); i = j + 1) {
+              j = zeile.find(' ', i);
+              if (j == std::string::npos) j = zeile.size();
+              woerter.push_back(zeile.substr(i, j - i));
+            }
+            ASSERT_EQ(woerter.front(), "wellenbild-export");
+            const std::vector<std::string_view> argumente(woerter.begin() + 1, woerter.end());
+            const Aufruf a = Aufruf_lesen(argumente);
+            ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << zeile << ": " << a.meldung;
+            ASSERT_EQ(a.auftrag.bild, b) << zeile;
+            ASSERT_EQ(a.auftrag.datei, "wellenbild.png");
+            // Each option once: nothing rests on the tool's defaults.
+            ASSERT_EQ(argumente.size(), 2 * std::size(OPTIONEN) + 2) << zeile;
+            ++geprueft;
+          }
+  EXPECT_EQ(geprueft, 17L * 7 * 5 * 4 * 8);
+}
+
+TEST(Bildmenue, VonVornGivesTheStartWithTheSettingsKept) {
+  for (Bildwahl w : FAELLE) {
+    Fenster fe = fenster(w);
+    TForm1* f = fe.f.get();
+    const long redraws = f->redraws();
+    f->Avonvorn->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f->redraws(), redraws + 1) << name(w);
+
+    // A window brought to the same settings without pressing the step buttons.
+    Bildwahl start = w;
+    start.zeilen = 0;
+    Fenster ref = fenster(start);
+    TForm1* g = ref.f.get();
+    EXPECT_TRUE(f->einstellungen() == g->einstellungen()) << name(w);
+    EXPECT_EQ(f->fensterfarbe(), g->fensterfarbe()) << name(w);
+    EXPECT_EQ(f->bildwahl(), start) << name(w);
+    for (auto knopf : {&TForm1::Bu1, &TForm1::Bu2, &TForm1::Bu3})
+      EXPECT_EQ((f->*knopf)->isHidden(), (g->*knopf)->isHidden()) << name(w);
+    EXPECT_FALSE(f->Bu1->isHidden());
+    for (auto liste : {&TForm1::CBu, &TForm1::CBfabt, &TForm1::CBn})
+      EXPECT_EQ((f->*liste)->currentIndex(), (g->*liste)->currentIndex()) << name(w);
+    EXPECT_EQ(f->RGlinear_index(), g->RGlinear_index());
+    EXPECT_EQ(f->RGf_index(), g->RGf_index());
+    EXPECT_EQ(unterschied(leinwand(*f), leinwand(*g)), "") << name(w);
+
+    // And the reveal runs again, step by step.
+    QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_FALSE(schritte[i]->isHidden()) << name(w) << " step " << i + 1;
+      QTest::mouseClick(schritte[i], Qt::LeftButton);
+    }
+    EXPECT_EQ(f->bildwahl().zeilen, 3) << name(w);
+  }
+}
+
+// A saving case: the name answered (relative to a fresh directory; empty:
+// cancelled), what is there before, and what must be there after.
+struct Speicherfall {
+  const char* was;
+  const char* antwort;
+  std::function<void(const QDir&)> vorher;
+  enum { Png, Svg, Nichts } erwartet;
+  bool meldung;
+};
+
+QByteArray lesen(const QString& pfad) {
+  QFile d(pfad);
+  return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
+  QFile d(pfad);
+  ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+  d.write(inhalt);
+}
+
+TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
+  const QByteArray ALT = "the old contents\n";
+  const Speicherfall faelle[] = {
+      {"png", "bild.png", nullptr, Speicherfall::Png, false},
+      {"svg, ending in capitals", "bild.SVG", nullptr, Speicherfall::Svg, false},
+      {"an existing file is replaced whole", "alt.png",
+       [&](const QDir& d) { schreiben(d.filePath("alt.png"), ALT); }, Speicherfall::Png, false},
+      {"cancelled", "", nullptr, Speicherfall::Nichts, false},
+      {"unknown ending", "bild.jpg", nullptr, Speicherfall::Nichts, true},
+      {"no ending", "bild", nullptr, Speicherfall::Nichts, true},
+      {"missing directory", "fehlt/bild.png", nullptr, Speicherfall::Nichts, true},
+      {"a directory of that name", "ordner.png", [](const QDir& d) { d.mkdir("ordner.png"); },
+       Speicherfall::Nichts, true},
+      {"a symbolic link is not written through", "link.png",
+       [&](const QDir& d) {
+         schreiben(d.filePath("ziel.txt"), ALT);
+         ASSERT_EQ(symlink(d.filePath("ziel.txt").toLocal8Bit().constData(),
+                           d.filePath("link.png").toLocal8Bit().constData()),
+                   0);
+       },
+       Speicherfall::Nichts, true},
+  };
+  const Bildwahl w{6, 500, 32, 3, false, true, false};
+  Fenster fe = fenster(w);
+  TForm1* f = fe.f.get();
+  for (const Speicherfall& c : faelle) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    if (c.vorher) c.vorher(dir);
+    const QStringList vorher = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString pfad = *c.antwort ? dir.filePath(QString::fromUtf8(c.antwort)) : QString();
+    fe.dlg->datei = pfad;
+    fe.dlg->fragen.clear();
+    QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(fe.dlg->fragen.size(), c.meldung ? 1u : 0u) << c.was;
+    if (c.meldung && !fe.dlg->fragen.empty()) {
+      EXPECT_EQ(fe.dlg->fragen[0].art, DlgArt::Fehler) << c.was;
+      EXPECT_TRUE(fe.dlg->fragen[0].text.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.\r")))
+          << c.was << ": " << fe.dlg->fragen[0].text.toStdString();
+    }
+    const QStringList nachher = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    switch (c.erwartet) {
+      case Speicherfall::Png:
+        EXPECT_EQ(unterschied(QImage(pfad, "PNG"), leinwand(*f)), "") << c.was;
+        break;
+      case Speicherfall::Svg:
+        EXPECT_EQ(lesen(pfad).toStdString(), Bild_als_Svg(w)) << c.was;
+        break;
+      case Speicherfall::Nichts:
+        EXPECT_EQ(nachher, vorher) << c.was;  // nothing new, no temporary file left
+        break;
+    }
+    if (c.erwartet != Speicherfall::Nichts) {
+      QStringList erwartet = vorher;
+      if (!erwartet.contains(QFileInfo(pfad).fileName())) erwartet << QFileInfo(pfad).fileName();
+      erwartet.sort();
+      EXPECT_EQ(nachher, erwartet) << c.was;
+    }
+    if (dir.exists("ziel.txt")) {
+      EXPECT_EQ(lesen(dir.filePath("ziel.txt")), ALT) << c.was;
+      EXPECT_TRUE(QFileInfo(dir.filePath("link.png")).isSymLink()) << c.was;
+    }
+  }
+}
+
+TEST(Bildmenue, SaveAsOffersTheLastNameSaved) {
+  Fenster fe = fenster(Bildwahl{});
+  QTemporaryDir tmp;
+  fe.dlg->datei = QString();
+  fe.f->Aspeichern->trigger();  // cancelled: remembers nothing
+  fe.dlg->datei = QDir(tmp.path()).filePath(QStringLiteral("erste.svg"));
+  fe.f->Aspeichern->trigger();
+  fe.dlg->datei = QDir(tmp.path()).filePath(QStringLiteral("fehlt/zweite.png"));
+  fe.f->Aspeichern->trigger();  // failed: remembers nothing either
+  fe.f->Aspeichern->trigger();
+  EXPECT_EQ(fe.dlg->vorschlaege,
+            (std::vector<QString>{QStringLiteral("wellenbild.png"), QStringLiteral("wellenbild.png"),
+                                  QDir(tmp.path()).filePath(QStringLiteral("erste.svg")),
+                                  QDir(tmp.path()).filePath(QStringLiteral("erste.svg"))}));
+}
+
+}  // namespace
+}  // namespace wb
