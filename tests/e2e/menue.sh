@@ -20,8 +20,9 @@ sleep 0.15
 xdotool click 3
 sleep 0.5
 screenshot "$out/menue-offen.png"
-# Xvfb's root image shows a save-under popup black: take the menu's own
-# window and lay it over the screenshot where it stands.
+# The root image of Xvfb shows the new popup black (so does an open list or
+# a dialog), while the popup's own window holds its pixels: take that window
+# and lay it over the screenshot where it stands.
 menu_id=$(xwininfo -root -tree | awk '/"wellenbild": \("wellenbild"/ && $0 !~ / 1x1\+/ {print $1}' | head -n1)
 if [ -z "$menu_id" ]; then
   echo "FAIL: no menu window"; FAILS=$((FAILS + 1))
