@@ -85,7 +85,9 @@ std::string Hilfetext() {
   for (const char* s : SIGNAL_TEXTE) {
     std::string_view t(s);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    signale += "                 " + std::string(t) + "\n";
+    signale += "                 ";
+    signale += t;
+    signale += '\n';
   }
   return "Usage: wellenbild-export [OPTION]... -o FILE\n"
          "Draws the WELLENBILD picture for the given settings, without the window's\n"

@@ -150,10 +150,18 @@ Wahlergebnis Wahl_setzen(Bildwahl& b, std::string_view name, std::string_view we
 }
 
 std::string Fragment(const Bildwahl& b) {
-  return "signal=" + std::to_string(b.signal) + "&fs=" + std::to_string(b.fs_kHz) +
-         "&n=" + std::to_string(b.N) + "&rows=" + std::to_string(b.zeilen) +
-         "&scale=" + (b.linear ? "linear" : "db") + "&axis=" + (b.fest ? "fest" : "variabel") +
-         "&scheme=" + (b.weiss ? "white" : "black");
+  std::string f = "signal=";
+  f += std::to_string(b.signal);
+  f += "&fs=";
+  f += std::to_string(b.fs_kHz);
+  f += "&n=";
+  f += std::to_string(b.N);
+  f += "&rows=";
+  f += std::to_string(b.zeilen);
+  f += b.linear ? "&scale=linear" : "&scale=db";
+  f += b.fest ? "&axis=fest" : "&axis=variabel";
+  f += b.weiss ? "&scheme=white" : "&scheme=black";
+  return f;
 }
 
 std::vector<std::string> Fragment_lesen(std::string_view fragment, Bildwahl& b) {
@@ -165,7 +173,10 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Bildwahl& b) 
     fragment = und == std::string_view::npos ? std::string_view{} : fragment.substr(und + 1);
     if (teil.empty()) continue;  // "a=1&&b=2", a trailing '&'
     const auto gleich = teil.find('=');
-    const std::string zeig = "\"" + Zeigbar(teil) + "\" übergangen: ";
+    // Appended, not "\"" + ...: GCC 12 at -O3 warns of an overlapping copy there.
+    std::string zeig(1, '"');
+    zeig += Zeigbar(teil);
+    zeig += "\" übergangen: ";
     if (gleich == std::string::npos) {
       notizen.push_back(zeig + "kein Name=Wert");
       continue;
