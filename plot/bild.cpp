@@ -20,7 +20,7 @@ constexpr int YC[4] = {80, 252, 430, 607};
 // Spectrum column: x of f = 0, height parameter, full-scale factor.
 constexpr int XF0 = 785;
 constexpr int HS = 160;
-constexpr long double VOLL = 0.75L;
+constexpr reell VOLL = 0.75L;
 constexpr int BASIS[4] = {165, 329, 499, 667};
 constexpr int YA[4] = {150, 319, 490, 653};
 
@@ -91,7 +91,7 @@ void Zeile0_Zeit(Canvas& c, const Einstellungen& s, const Arbeitsdaten& a) {
 // Rows 1 to 3 of the time column: stems with markers of u1, u2 or u3.
 void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Arbeitsdaten& a, Farbe fenster, int row) {
   const int yc = YC[row];
-  const long double Ts = s.Ts;
+  const reell Ts = s.Ts;
   const int N = s.N;
   Skelett(c, row);
 
@@ -109,7 +109,7 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Arbeitsdaten& a, Farbe 
   }
 
   c.font.height = 20;
-  const long double schritt = Ts / dt;  // pixels per sample, unrounded
+  const reell schritt = Ts / dt;  // pixels per sample, unrounded
   if (row == 2) {
     const int x = XT0 + static_cast<int>(nint(schritt * N));
     if (x >= X0 && x <= X0 + W) {
@@ -198,8 +198,8 @@ void Spektrum_Raster(Canvas& c, const Einstellungen& s, int rgf, int Ya, std::st
 
 // Offset in pixels of step i of a periodic spectrum whose period has `laenge`
 // bins, on the variable or the fixed axis.
-int dx(int i, int laenge, int rgf, long double fs) {
-  const long double f = static_cast<long double>(i) * 200 / laenge;
+int dx(int i, int laenge, int rgf, reell fs) {
+  const reell f = reell(i) * 200 / laenge;
   return static_cast<int>(rgf == 0 ? nint(f) : nint(f * fs / 1000000));
 }
 
@@ -210,7 +210,7 @@ void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
 
 // The steps 0..M, computed again only when their key changed.
 const std::array<int, 11521>& dx_tabelle(Arbeitsdaten::Schritte& t, int M, int laenge, int rgf,
-                                         long double fs) {
+                                         reell fs) {
   if (t.laenge == laenge && t.M == M && t.rgf == rgf && t.fs == fs) return t.dx;
   for (int i = 0; i <= M; ++i) t.dx[static_cast<std::size_t>(i)] = dx(i, laenge, rgf, fs);
   t.laenge = laenge;
@@ -231,7 +231,7 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf,
   const std::array<int, 11521>* schritte = nullptr;
   const auto versatz = [&schritte](int i) { return (*schritte)[static_cast<std::size_t>(i)]; };
   if (row < 3) {
-    const int M = rgf == 0 ? 576 : static_cast<int>(nint(576 * 1000000.0L / s.fs));
+    const int M = rgf == 0 ? 576 : static_cast<int>(nint(reell(576000000) / s.fs));
     y_tabelle(a, s.Linear, Ya, 512, row);
     schritte = &dx_tabelle(a.schritte[0], M, 512, rgf, s.fs);
     c.pen.style = PenStil::Solid;
@@ -243,7 +243,7 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, Arbeitsdaten& a, int rgf,
     }
   } else {
     const int N = s.N;
-    const int M = static_cast<int>(rgf == 0 ? nint(1.125L * N) : nint(1.125L * N * 1000000 / s.fs));
+    const int M = static_cast<int>(rgf == 0 ? nint(reell(1.125L) * N) : nint(reell(1.125L) * N * 1000000 / s.fs));
     y_tabelle(a, s.Linear, Ya, N, 3);
     schritte = &dx_tabelle(a.schritte[1], M, N, rgf, s.fs);
     c.pen.style = PenStil::Solid;
@@ -296,7 +296,7 @@ void Spektrum_Spalte(Canvas& c, const Einstellungen& s, Farbe fenster, int rgf, 
   c.brush.color = fenster;
   c.Rectangle(555, Ya - 18, 705, Ya);
   c.brush.style = BrushStil::Clear;
-  c.TextOut(557, Ya - 16, "Linienabstand = " + fest(s.fs / (s.N * 1000.0L), 6, 3) + " kHz");
+  c.TextOut(557, Ya - 16, "Linienabstand = " + fest(s.fs / (s.N * reell(1000)), 6, 3) + " kHz");
 }
 
 }  // namespace
@@ -319,18 +319,18 @@ void Punkt_zeichnen(Canvas& c, const Einstellungen& s, int x, int y) {
 
 int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
   const Spektrum& feld = r == 0 ? d.U_re : r == 1 ? d.U1_re : r == 2 ? d.U2_re : d.U3_re;
-  const long double b = r == 0 ? d.Umax : r == 1 ? d.U1max : r == 2 ? d.U2max : d.U3max;
+  const reell b = r == 0 ? d.Umax : r == 1 ? d.U1max : r == 2 ? d.U2max : d.U3max;
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
   // Finite first: an ordered comparison with NaN raises the invalid flag.
-  if (!std::isfinite(b) || b <= 0.0L) return Ya;
-  long double c = feld[k];
-  long double v;
+  if (!isfinite(b) || b <= 0.0L) return Ya;
+  reell c = feld[k];
+  reell v;
   if (Linear) {
     v = c / b;
   } else {
-    const long double boden = b * 1e-4L;
+    const reell boden = b * 1e-4L;
     if (boden > c) c = boden;
-    v = (20 * std::log10(c / b) + 80) / 80;
+    v = (20 * log10(c / b) + 80) / 80;
   }
   return Ya - static_cast<int>(nint((v * HS) * VOLL));
 }

@@ -24,7 +24,7 @@ struct Arbeitsdaten {
   struct Schritte {
     std::array<int, 11521> dx{};
     int laenge = 0, M = -1, rgf = -1;  // the key: which steps dx holds
-    long double fs = 0.0L;
+    reell fs = 0.0L;
   };
   Schritte schritte[2];
   // What the data sets were last computed for (by Bild_zeichnen or

@@ -99,8 +99,8 @@ Bildvorgabe Vorgabe(const Bildwahl& w) {
   Bildvorgabe v{};
   Einstellungen& s = v.s;
   s.u_nr = static_cast<std::uint8_t>(w.signal - 1);
-  s.fs = static_cast<long double>(w.fs_kHz) * 1000;
-  s.Ts = 1.0L / s.fs;
+  s.fs = reell(w.fs_kHz) * 1000;
+  s.Ts = 1 / s.fs;
   s.N = w.N;
   s.Linear = w.linear;
   s.U1_an = w.zeilen >= 1;

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
+#include "signal/reell.h"
 
 namespace wb {
 
 struct Einstellungen {
   std::uint8_t u_nr = 0;
-  long double fs = 1000000.0L;
-  long double Ts = 0.0L;  // 1/fs from the first activation on
+  reell fs = 1000000.0L;
+  reell Ts = 0.0L;  // 1/fs from the first activation on
   std::int32_t N = 128;
   bool Linear = true;
   bool U1_an = false;

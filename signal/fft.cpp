@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/reell.h"
+
 namespace wb {
 
 namespace {
 
-constexpr long double pi = 3.14159265358979323846264338327950288L;
+constexpr reell pi = 3.14159265358979323846264338327950288L;
 
 // Exchanges the bytes of two values. An 80-bit load or store costs several
 // cycles; a plain 16-byte move does not, and nothing is computed here.
-inline void tauschen(long double& a, long double& b) {
-  unsigned char t[sizeof(long double)];
+inline void tauschen(reell& a, reell& b) {
+  unsigned char t[sizeof(reell)];
   std::memcpy(t, &a, sizeof t);
   std::memcpy(&a, &b, sizeof t);
   std::memcpy(&b, t, sizeof t);
@@ -45,25 +47,25 @@ void FFT(int m, Spektrum& re, Spektrum& im) {
   for (int l = 1; l <= m; ++l) {
     const int le = 1 << l;
     const int le1 = le / 2;
-    long double ur = 1.0L;
-    long double ui = 0.0L;
-    const long double wr = std::cos(pi / static_cast<long double>(le1));
-    const long double wi = -std::sin(pi / static_cast<long double>(le1));
+    reell ur = 1.0L;
+    reell ui = 0.0L;
+    const reell wr = cos(pi / reell(le1));
+    const reell wi = -sin(pi / reell(le1));
     for (int p = 1; p <= le1; ++p) {
       for (int i = p; i <= n; i += le) {
         const int q = i + le1;
         // Each operand is loaded once, before the first store: the 80-bit
         // loads and stores are what a butterfly spends most of its time on,
         // and the compiler cannot tell that re and im do not overlap.
-        const long double xr = re[i], xi = im[i], yr = re[q], yi = im[q];
-        const long double tr = yr * ur - yi * ui;
-        const long double ti = yr * ui + yi * ur;
+        const reell xr = re[i], xi = im[i], yr = re[q], yi = im[q];
+        const reell tr = yr * ur - yi * ui;
+        const reell ti = yr * ui + yi * ur;
         re[q] = xr - tr;
         im[q] = xi - ti;
         re[i] = xr + tr;
         im[i] = xi + ti;
       }
-      const long double ur_alt = ur;
+      const reell ur_alt = ur;
       ur = ur_alt * wr - ui * wi;
       ui = ur_alt * wi + ui * wr;
     }

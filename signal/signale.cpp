@@ -13,15 +13,15 @@ namespace {
 
 // +0.0 is all zero bytes: one plain 16-byte store instead of an 80-bit one,
 // which costs several cycles.
-inline void null_setzen(long double& x) { std::memset(&x, 0, sizeof x); }
+inline void null_setzen(reell& x) { std::memset(static_cast<void*>(&x), 0, sizeof x); }
 
 // Magnitudes over 1..bis into re, zeros into im; returns the largest. The
 // start value lies below every magnitude, so the first one always wins.
-long double Betraege(Spektrum& re, Spektrum& im, int bis) {
-  long double max = MINUS_1E500;
+reell Betraege(Spektrum& re, Spektrum& im, int bis) {
+  reell max = MINUS_1E500;
   for (int k = 1; k <= bis; ++k) {
-    const long double r = re[k], i = im[k];
-    const long double m = std::sqrt(r * r + i * i);
+    const reell r = re[k], i = im[k];
+    const reell m = sqrt(r * r + i * i);
     re[k] = m;
     null_setzen(im[k]);
     if (m > max) max = m;
@@ -31,7 +31,7 @@ long double Betraege(Spektrum& re, Spektrum& im, int bis) {
 
 // Sample i of a rate, as a quotient: summing steps would drift off the
 // interval ends that the signals test with "<=".
-long double zeitpunkt(int i, long double rate) { return static_cast<long double>(i) / rate; }
+reell zeitpunkt(int i, reell rate) { return reell(i) / rate; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
 
   if (!integral_behalten) {
     // 5: display samples of u(t); negative times stay 0.
-    for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, static_cast<long double>(k) * dt, par);
+    for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, reell(k) * dt, par);
 
     // 6: Fourier integral, approximated by 4096 samples at fs_FT.
     for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, d.fs_FT), par);
@@ -103,7 +103,7 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
   for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
 
   // 12: the DFT line spectrum of the N samples.
-  const int m = static_cast<int>(nint(std::log10(static_cast<long double>(N)) / std::log10(2.0L)));
+  const int m = static_cast<int>(nint(log10(reell(N)) / log10(reell(2))));
   for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
   FFT(m, d.U3_re, d.U3_im);
   d.U3max = Betraege(d.U3_re, d.U3_im, N);

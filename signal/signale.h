@@ -9,8 +9,8 @@ namespace wb {
 // What the computation run reads of the settings.
 struct Rechenvorgaben {
   std::uint8_t u_nr = 0;
-  long double fs = 1000000.0L;
-  long double Ts = 1.0L / 1000000.0L;
+  reell fs = 1000000.0L;
+  reell Ts = reell(1) / 1000000;
   int N = 128;
   int rgf = 0;  // item index of the frequency-axis group: 0 "variabel", 1 "fest"
   friend bool operator==(const Rechenvorgaben&, const Rechenvorgaben&) = default;

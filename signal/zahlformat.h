@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "signal/reell.h"
+
 namespace wb {
 
 // Fixed-point with `decimals` digits, halves away from zero, padded on the left
@@ -19,6 +21,13 @@ std::string wissenschaftlich3(long double v);
 
 // Nearest integer, halves to the even neighbour (default rounding mode).
 // Inline: pixel positions call it tens of thousands of times per redraw.
-inline long nint(long double x) { return std::lrint(x); }
+inline long nint(reell x) { return lrint(x); }
+
+#if LDBL_MANT_DIG == 64 && !defined(WELLENBILD_ERWEITERT)
+#else
+// The exact value, as the host's long double holds it.
+inline std::string fest(Erweitert v, int width, int decimals) { return fest(v.host(), width, decimals); }
+inline std::string wissenschaftlich3(Erweitert v) { return wissenschaftlich3(v.host()); }
+#endif
 
 }  // namespace wb

@@ -10,33 +10,33 @@ namespace wb {
 
 namespace {
 
-constexpr long double pi = 3.14159265358979323846264338327950288L;
-constexpr long double zwei_pi = 2.0L * pi;
+constexpr reell pi = 3.14159265358979323846264338327950288L;
+constexpr reell zwei_pi = 2.0L * pi;
 // Every 2π·f is the product of 2π and the integer frequency, formed once.
-constexpr long double omega = zwei_pi * 20000.0L;
-constexpr long double omega_40k = zwei_pi * 40000.0L;
-constexpr long double omega_10k = zwei_pi * 10000.0L;
-constexpr long double omega_31k = zwei_pi * 31250.0L;
-constexpr long double omega_15k = zwei_pi * 15625.0L;
+constexpr reell omega = zwei_pi * 20000.0L;
+constexpr reell omega_40k = zwei_pi * 40000.0L;
+constexpr reell omega_10k = zwei_pi * 10000.0L;
+constexpr reell omega_31k = zwei_pi * 31250.0L;
+constexpr reell omega_15k = zwei_pi * 15625.0L;
 
 // Interval ends. On the display grid k·dt hits 12.5, 25, 32, 37.5, 50, 64, 75
 // and 100 µs exactly (k = 25, 50, ..., 200), so the "<=" ends include those
 // samples.
-constexpr long double us12_5 = 12.5e-6L;
-constexpr long double us25 = 25e-6L;
-constexpr long double us32 = 32e-6L;
-constexpr long double us37_5 = 37.5e-6L;
-constexpr long double us50 = 50e-6L;
-constexpr long double us64 = 64e-6L;
-constexpr long double us75 = 75e-6L;
-constexpr long double us100 = 100e-6L;
+constexpr reell us12_5 = 12.5e-6L;
+constexpr reell us25 = 25e-6L;
+constexpr reell us32 = 32e-6L;
+constexpr reell us37_5 = 37.5e-6L;
+constexpr reell us50 = 50e-6L;
+constexpr reell us64 = 64e-6L;
+constexpr reell us75 = 75e-6L;
+constexpr reell us100 = 100e-6L;
 
 // Trapezoid corners, decimal constants (not 50/3 µs).
-constexpr long double t1 = 1.667e-5L;
-constexpr long double t2 = 3.333e-5L;
+constexpr reell t1 = 1.667e-5L;
+constexpr reell t2 = 3.333e-5L;
 
-long double abkl_sinus(long double t, long double amplitude, const Signalparameter& p) {
-  return std::exp(-t / p.Tau) * amplitude * sin_x(zwei_pi * p.f_u * t);
+reell abkl_sinus(reell t, reell amplitude, const Signalparameter& p) {
+  return exp(-t / p.Tau) * amplitude * sin_x(zwei_pi * p.f_u * t);
 }
 
 // Description pieces; "·" is U+00B7.
@@ -44,7 +44,7 @@ constexpr const char* kA = "Zeitfunktion : u ( t ) = 1 V · e^(-t/[ ";
 constexpr const char* kS = "Zeitfunktion : u ( t ) = 1 V · sin( 2·pi·";
 constexpr const char* kC = "Zeitfunktion : u ( t ) = 1 V · cos( 2·pi·";
 
-void zahl_a(std::string& text, const Signalparameter& p, long double Ts) {
+void zahl_a(std::string& text, const Signalparameter& p, reell Ts) {
   char buf[24];
   const auto res = std::to_chars(buf, buf + sizeof buf, nint(p.Tau / Ts));
   text.append(buf, res.ptr);
@@ -55,10 +55,10 @@ void zahl_b(std::string& text, const Signalparameter& p) { text += wissenschaftl
 
 }  // namespace
 
-long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter& p) {
+reell Zeitfunktion(std::uint8_t u_nr, reell t, const Signalparameter& p) {
   switch (u_nr) {
     case 0:
-      return t <= us50 ? 0.9L : 0.0L;
+      return t <= us50 ? reell(0.9L) : reell(0.0L);
     case 1:
       if (t <= us25) return t / us25;
       if (t < us50) return 1.0L - (t - us25) / us25;
@@ -78,7 +78,7 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
       return t <= us50 ? abkl_sinus(t, 0.98L, p) : 0.0L;
     case 9: {
       if (t > us75) return 0.0L;
-      const long double c = cos_x(omega * t);
+      const reell c = cos_x(omega * t);
       if (t <= us25) return (1.0L - c) * 0.49L;
       if (t <= us50) return (1.0L - c) * 0.49L - (c + 1.0L) * 0.49L;
       return (c + 1.0L) * (-0.49L);
@@ -86,7 +86,7 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
     case 10:
       return t <= us50 ? t / us50 : 0.0L;
     case 11:
-      return std::exp(-t / p.Tau) * 0.95L;
+      return exp(-t / p.Tau) * 0.95L;
     case 12:
       return t <= us50 ? sin_x(omega_10k * t) : 0.0L;
     case 13:
@@ -108,7 +108,7 @@ long double Zeitfunktion(std::uint8_t u_nr, long double t, const Signalparameter
   }
 }
 
-void Zeitfunktion_text(std::uint8_t u_nr, long double Ts, Signalparameter& p, std::string& text) {
+void Zeitfunktion_text(std::uint8_t u_nr, reell Ts, Signalparameter& p, std::string& text) {
   text.clear();
   switch (u_nr) {
     case 0:
@@ -141,7 +141,7 @@ void Zeitfunktion_text(std::uint8_t u_nr, long double Ts, Signalparameter& p, st
     case 15:
     case 16:
       p.Tau = 1e6L;
-      p.f_u = u_nr == 7 ? 10000.0L : u_nr == 8 ? 20000.0L : u_nr == 15 ? 31250.0L : 15625.0L;
+      p.f_u = u_nr == 7 ? 10000 : u_nr == 8 ? 20000 : u_nr == 15 ? 31250 : 15625;
       text += u_nr == 16 ? kC : kS;
       zahl_b(text, p);
       text += "·t )";

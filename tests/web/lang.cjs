@@ -1,5 +1,5 @@
 // The long run: every setting (17 signals x 7 rates x 5 lengths x both scales,
-// axes and schemes, all four rows: 2,380), opened through a change of the
+// axes and schemes, all four rows: 4,760), opened through a change of the
 // page's fragment; the canvas must hold the export tool's picture. Reports
 // every setting that differs.
 // Usage: node lang.cjs PATH/TO/pixelsummen PATH/TO/wellenbild-export
@@ -10,19 +10,17 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const wb = require("./lib.cjs");
 
-// Where a differing canvas differs from the export's PNG: count and box, and
-// whether all of it lies where exact halves may round apart (lib.cjs).
+// Where a differing canvas differs from the export's PNG: count and box.
 async function wo(page, f, tmp) {
   const l = await wb.leinwand(page);
   const ref = wb.exportPng(process.argv[3], f, tmp).rgb;
-  let n = 0, fremd = 0, x0 = 1e9, y0 = 1e9, x1 = -1, y1 = -1;
+  let n = 0, x0 = 1e9, y0 = 1e9, x1 = -1, y1 = -1;
   for (let i = 0; i < ref.length; i += 3)
     if (l.rgb[i] !== ref[i] || l.rgb[i + 1] !== ref[i + 1] || l.rgb[i + 2] !== ref[i + 2]) {
       const x = (i / 3) % wb.W, y = Math.floor(i / 3 / wb.W);
       n++; x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
-      if (!wb.erlaubt(f, x, y)) fremd++;
     }
-  return { bekannt: fremd === 0, text: n + " pixels in x " + x0 + ".." + x1 + ", y " + y0 + ".." + y1 };
+  return n + " pixels in x " + x0 + ".." + x1 + ", y " + y0 + ".." + y1;
 }
 
 const fragmente = wb.alleFragmente();
@@ -36,7 +34,6 @@ for (const z of execFileSync(process.argv[2], { input: fragmente.join("\n") + "\
 (async () => {
   const browser = await wb.browser();
   const abweichend = [];
-  let bekannt = 0;
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "wb-lang-"));
   try {
     const page = await browser.newPage();
@@ -48,21 +45,14 @@ for (const z of execFileSync(process.argv[2], { input: fragmente.join("\n") + "\
       await page.waitForFunction((n) => Number(document.documentElement.dataset.zeichnungen) > n, {}, vorher);
       const ist = await wb.leinwandSumme(page);
       if (ist !== soll.get(f)) {
-        const w = await wo(page, f, tmp);
-        if (w.bekannt) {
-          bekannt++;
-          console.log("known: " + f + ": " + w.text + " (exact halves rounded apart)");
-        } else {
-          abweichend.push(f);
-          console.log("FAIL: " + f + ": " + w.text);
-        }
+        abweichend.push(f);
+        console.log("FAIL: " + f + ": " + (await wo(page, f, tmp)));
       }
     }
   } finally {
     await browser.schliessen();
     fs.rmSync(tmp, { recursive: true, force: true });
   }
-  console.log(`${bekannt} settings differ only where exact halves round apart`);
   console.log(`${fragmente.length - abweichend.length} passed, ${abweichend.length} failed`);
   process.exit(abweichend.length ? 1 : 0);
 })().catch((e) => { console.log("FAIL: " + (e && e.stack || e)); console.log("0 passed, 1 failed"); process.exit(1); });

@@ -126,36 +126,15 @@ function exportPng(exportProgramm, fragment, verzeichnis) {
   return pngLesen(datei);
 }
 
-// Where the page may differ from the window, and why. Some values that the
-// picture rounds to a pixel ("nearest, halves to even") are exact halves in
-// exact arithmetic: 75 * u(t) of the triangle (signal 2) at every odd half
-// microsecond, of the Blackman function (5) at 25 us, of the sawtooth (11) at
-// 17, 23, 33, ... us. The window's x87 arithmetic (64-bit mantissa) and the
-// page's quadruple one (113 bits) miss the half by their last bits on
-// different sides, and the point lands one pixel apart. The samples of rows 1
-// to 3 hit such times for some rates. Allowed: the time panels of the rows of
-// these signals; everywhere else the pixels must be equal.
-const BINDUNGEN = new Set([2, 5, 11]);
-const ZEITFELDER = [[5, 155], [177, 327], [355, 505], [532, 682]];  // y of the time panels, x 4..464
-function erlaubt(fragment, x, y) {
-  const signal = Number(/(?:^|&)signal=(\d+)/.exec(fragment)?.[1] || 1);
-  if (!BINDUNGEN.has(signal) || x < 4 || x > 464) return false;
-  return ZEITFELDER.some(([a, b]) => y >= a && y <= b);
-}
-
-// "" if equal, else where and how much they differ. Differences where the
-// fragment's setting may differ (erlaubt) are counted apart, as "known".
-function vergleichen(rgb, ref, fragment = "") {
+// "" if equal, else how many pixels differ and where the first is.
+function vergleichen(rgb, ref) {
   if (rgb.length !== ref.length) return "size differs";
-  let n = 0, bekannt = 0, erster = -1;
+  let n = 0, erster = -1;
   for (let i = 0; i < rgb.length; i += 3)
     if (rgb[i] !== ref[i] || rgb[i + 1] !== ref[i + 1] || rgb[i + 2] !== ref[i + 2]) {
-      const x = (i / 3) % W, y = Math.floor(i / 3 / W);
-      if (erlaubt(fragment, x, y)) { bekannt++; continue; }
       if (erster < 0) erster = i / 3;
       n++;
     }
-  vergleichen.bekannt = bekannt;
   if (!n) return "";
   return n + " pixels differ, the first at (" + (erster % W) + "," + Math.floor(erster / W) + ")";
 }
@@ -174,4 +153,4 @@ function alleFragmente() {
 }
 
 module.exports = { WURZEL, SEITE, W, H, browser, adresse, oeffnen, leinwand, leinwandSumme, pngLesen, exportPng,
-                   vergleichen, erlaubt, alleFragmente };
+                   vergleichen, alleFragmente };

@@ -79,10 +79,8 @@ function referenz(f) {
 async function vergleich(page, f, wie) {
   const l = await wb.leinwand(page);
   if (l.groesse) return pruefen(false, wie + " " + f + ": canvas is " + l.groesse);
-  const u = wb.vergleichen(l.rgb, referenz(f), f);
+  const u = wb.vergleichen(l.rgb, referenz(f));
   pruefen(u === "", wie + " " + f + ": " + u);
-  if (wb.vergleichen.bekannt) console.log("known: " + wie + " " + f + ": " + wb.vergleichen.bekannt +
-                                          " pixels differ where exact halves round apart");
 }
 
 async function fragmentJetzt(page) {

@@ -1,0 +1,377 @@
+#include "signal/erweitert.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace wb {
+
+namespace {
+
+using erweitert_detail::u128;
+
+// Double-double: hi + lo with |lo| at most half a unit of hi, some 106 bits.
+// The functions below are evaluated in it and rounded once at the end.
+struct DD {
+  double hi, lo;
+};
+
+DD zwei_summe(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+DD schnelle_summe(double a, double b) {  // |a| >= |b|
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+// Dekker: WebAssembly has no fused multiply-add.
+void teilen(double a, double& h, double& l) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  h = t - (t - a);
+  l = a - h;
+}
+DD zwei_produkt(double a, double b) {
+  const double p = a * b;
+  double ah, al, bh, bl;
+  teilen(a, ah, al);
+  teilen(b, bh, bl);
+  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+DD plus(DD a, DD b) {
+  DD s = zwei_summe(a.hi, b.hi);
+  const DD t = zwei_summe(a.lo, b.lo);
+  s.lo += t.hi;
+  s = schnelle_summe(s.hi, s.lo);
+  s.lo += t.lo;
+  return schnelle_summe(s.hi, s.lo);
+}
+DD plus(DD a, double b) {
+  DD s = zwei_summe(a.hi, b);
+  s.lo += a.lo;
+  return schnelle_summe(s.hi, s.lo);
+}
+DD mal(DD a, DD b) {
+  DD p = zwei_produkt(a.hi, b.hi);
+  p.lo += a.hi * b.lo + a.lo * b.hi;
+  return schnelle_summe(p.hi, p.lo);
+}
+DD mal(DD a, double b) {
+  DD p = zwei_produkt(a.hi, b);
+  p.lo += a.lo * b;
+  return schnelle_summe(p.hi, p.lo);
+}
+DD neg(DD a) { return {-a.hi, -a.lo}; }
+
+// 1/f to some 106 bits, f an integer below 2^53.
+DD kehrwert(double f) {
+  const double q = 1.0 / f;
+  const DD p = zwei_produkt(q, f);
+  return {q, ((1.0 - p.hi) - p.lo) / f};
+}
+
+double zwei_hoch(int k) {  // k in [-1022, 1023]
+  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+// pi/2, ln 2 and 1/ln 10 in three doubles each (some 160 bits).
+constexpr double PI2[3] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110};
+constexpr double LN2[3] = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56, 0x1.7b57a079a1934p-111};
+constexpr DD EINS_DURCH_LN10 = {0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
+constexpr double ZWEI_DURCH_PI = 0x1.45f306dc9c883p-1;
+
+// The exact value as a double-double (values this program passes to its
+// functions lie well inside the range of double).
+DD zu_dd(Erweitert x) {
+  const std::uint64_t m = x.mantisse();
+  const int e = x.exponent();
+  double hi = static_cast<double>(m >> 11) * zwei_hoch(e - 52);
+  double lo = static_cast<double>(m & 0x7ff) * zwei_hoch(e - 63);
+  if (x.negativ()) {
+    hi = -hi;
+    lo = -lo;
+  }
+  return schnelle_summe(hi, lo);
+}
+
+// The nearest extended value of hi + lo: both exact, summed with one rounding.
+Erweitert gerundet(DD a) { return Erweitert::aus_double(a.hi) + Erweitert::aus_double(a.lo); }
+
+// x - k·pi/2 for a small integer k, with the cancellation kept exact: near a
+// multiple of pi/2 the result is far smaller than x.
+DD reduziert(DD x, double k) {
+  const DD a = zwei_produkt(k, PI2[0]);
+  const DD b = zwei_produkt(k, PI2[1]);
+  DD r = zwei_summe(x.hi, -a.hi);
+  for (const double t : {x.lo, -a.lo, -b.hi, -b.lo, -k * PI2[2]}) r = plus(r, t);
+  return r;
+}
+
+// Taylor coefficients 1/n!: the leading ones in double-double, the tail,
+// which adds less than 2^-54 of the result, in double.
+struct Koeffizienten {
+  DD kw[16];      // 1/n! for n < 16
+  double rest[32];  // 1/n! for n < 32
+  Koeffizienten() {
+    double f = 1.0;
+    for (int n = 0; n < 32; ++n) {
+      if (n > 0) f *= n;
+      if (n < 16) kw[n] = kehrwert(f);  // n! exact in double up to 18!
+      rest[n] = 1.0 / f;
+    }
+  }
+};
+const Koeffizienten& koeff() {
+  static const Koeffizienten k;
+  return k;
+}
+
+// sin r and cos r for |r| <= pi/4 (a little more is fine).
+DD sin_kern(DD r) {
+  const Koeffizienten& k = koeff();
+  const DD x2 = mal(r, r);
+  // r·(1 - x2/3! + x2^2/5! - ...): x2^n/(2n+1)! for n >= 8 in double.
+  double t = 0.0;
+  for (int n = 14; n >= 8; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n + 1] : k.rest[2 * n + 1]);
+  DD p{t, 0.0};
+  for (int n = 7; n >= 0; --n) {
+    const DD c = (n & 1) != 0 ? neg(k.kw[2 * n + 1]) : k.kw[2 * n + 1];
+    p = plus(mal(p, x2), c);
+  }
+  return mal(p, r);
+}
+DD cos_kern(DD r) {
+  const Koeffizienten& k = koeff();
+  const DD x2 = mal(r, r);
+  double t = 0.0;
+  for (int n = 14; n >= 8; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n] : k.rest[2 * n]);
+  DD p{t, 0.0};
+  for (int n = 7; n >= 0; --n) {
+    const DD c = (n & 1) != 0 ? neg(k.kw[2 * n]) : k.kw[2 * n];
+    p = plus(mal(p, x2), c);
+  }
+  return p;
+}
+
+// sin(x + viertel·pi/2), rounded once.
+Erweitert sin_viertel(Erweitert x, int viertel) {
+  if (!x.endlich()) return x - x;  // NaN
+  if (x.ist_null()) return viertel == 0 ? x : Erweitert(1);
+  const DD xd = zu_dd(x);
+  const double k = std::nearbyint(xd.hi * ZWEI_DURCH_PI);
+  const DD r = k == 0.0 ? xd : reduziert(xd, k);
+  const int v = static_cast<int>((static_cast<long long>(k) + viertel) & 3);
+  DD y = (v & 1) != 0 ? cos_kern(r) : sin_kern(r);
+  if ((v & 2) != 0) y = neg(y);
+  return gerundet(y);
+}
+
+// exp(r) - 1 for |r| <= ln2/128: 1..r^5 in double-double, the rest in double.
+DD expm1_kern(DD r) {
+  const Koeffizienten& k = koeff();
+  double t = 0.0;
+  for (int n = 12; n >= 6; --n) t = t * r.hi + k.rest[n];
+  DD p{t, 0.0};
+  for (int n = 5; n >= 1; --n) p = plus(mal(p, r), k.kw[n]);
+  return mal(p, r);
+}
+
+// 2^(j/64), j = 0..63, from the plain series once.
+struct Zweierpotenzen {
+  DD t[64];
+  Zweierpotenzen() {
+    const Koeffizienten& k = koeff();
+    for (int j = 0; j < 64; ++j) {
+      // j·ln2/64 <= 0.69: the series to n = 31 reaches 2^-110.
+      const DD x = mal(plus(plus(DD{LN2[0], 0.0}, LN2[1]), LN2[2]), j / 64.0);
+      DD p{k.rest[31], 0.0};
+      for (int n = 30; n >= 16; --n) p = plus(mal(p, x), k.rest[n]);
+      for (int n = 15; n >= 0; --n) p = plus(mal(p, x), k.kw[n]);
+      t[j] = p;
+    }
+  }
+};
+const Zweierpotenzen& zweierpotenzen() {
+  static const Zweierpotenzen z;
+  return z;
+}
+
+// exp of a double-double: x = (64·q + j)·ln2/64 + r.
+DD exp_dd(DD x, int& zweier) {
+  const double kd = std::nearbyint(x.hi * (64.0 / LN2[0]));
+  const long long k = static_cast<long long>(kd);
+  // r = x - k·ln2/64, the products exact (k·LN2[0]/64 by two_prod).
+  const DD a = zwei_produkt(kd, LN2[0] / 64.0);
+  const DD b = zwei_produkt(kd, LN2[1] / 64.0);
+  DD r = zwei_summe(x.hi, -a.hi);
+  for (const double t : {x.lo, -a.lo, -b.hi, -b.lo, -kd * (LN2[2] / 64.0)}) r = plus(r, t);
+  const int j = static_cast<int>(k & 63);
+  zweier = static_cast<int>((k - j) / 64);
+  const DD t = zweierpotenzen().t[j];
+  return plus(t, mal(t, expm1_kern(r)));
+}
+
+// a / b, three quotient digits.
+DD geteilt(DD a, DD b) {
+  const double q1 = a.hi / b.hi;
+  DD r = plus(a, neg(mal(b, q1)));
+  const double q2 = r.hi / b.hi;
+  r = plus(r, neg(mal(b, q2)));
+  const double q3 = r.hi / b.hi;
+  return plus(schnelle_summe(q1, q2), q3);
+}
+
+// ln(1 + j/64), j = -16..32, once: one Newton step from the double log,
+// L + c·exp(-L) - 1, leaves an error of the order of 2^-106 of the result.
+struct Logarithmen {
+  DD t[49];
+  Logarithmen() {
+    t[16] = {0.0, 0.0};
+    for (int j = -16; j <= 32; ++j) {
+      if (j == 0) continue;
+      const double c = 1.0 + j / 64.0;
+      const double L = std::log(c);
+      int zweier = 0;
+      DD g = exp_dd(DD{-L, 0.0}, zweier);
+      g.hi *= zwei_hoch(zweier);
+      g.lo *= zwei_hoch(zweier);
+      t[j + 16] = plus(plus(mal(g, c), -1.0), L);
+    }
+  }
+};
+const Logarithmen& logarithmen() {
+  static const Logarithmen l;
+  return l;
+}
+
+// ln f for f in [0.75, 1.5]: ln c + 2·atanh((f - c)/(f + c)) with c the
+// nearest 1 + j/64, so the series sees |s| <= 1/200 and keeps its relative
+// precision next to f = 1, where ln f is tiny.
+DD ln_nahe_eins(DD f) {
+  const double j = std::nearbyint((f.hi - 1.0) * 64.0);
+  const double c = 1.0 + j / 64.0;
+  const DD s = geteilt(plus(f, -c), plus(f, c));
+  const DD s2 = mal(s, s);
+  // 1 + s2/3 + s2^2/5 + ...: from s2^3/7 on in double.
+  double t = 0.0;
+  for (int n = 7; n >= 3; --n) t = t * s2.hi + 1.0 / (2 * n + 1);
+  DD p{t, 0.0};
+  p = plus(mal(p, s2), kehrwert(5));
+  p = plus(mal(p, s2), kehrwert(3));
+  p = plus(mal(p, s2), 1.0);
+  const DD atanh2 = mal(mal(s, p), 2.0);
+  return plus(logarithmen().t[static_cast<int>(j) + 16], atanh2);
+}
+
+Erweitert mal_zweier(Erweitert a, int zweier) {
+  // Exact scaling by a power of two, in steps that doubles can hold.
+  while (zweier > 1000) {
+    a = a * Erweitert::aus_double(zwei_hoch(1000));
+    zweier -= 1000;
+  }
+  while (zweier < -1000) {
+    a = a * Erweitert::aus_double(zwei_hoch(-1000));
+    zweier += 1000;
+  }
+  return a * Erweitert::aus_double(zwei_hoch(zweier));
+}
+
+}  // namespace
+
+Erweitert Erweitert::aus_double(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const std::uint32_t s = static_cast<std::uint32_t>(bits >> 63);
+  const int be = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  if (be == 0x7ff) return m == 0 ? unendlich(s) : nan();
+  int e;
+  if (be == 0) {
+    if (m == 0) return {0, 0, s};
+    const int z = std::countl_zero(m);
+    m <<= z;
+    e = -1022 - (z - 11);
+  } else {
+    m = (m | (std::uint64_t{1} << 52)) << 11;
+    e = be - 1023;
+  }
+  return {m, e, s};
+}
+
+long double Erweitert::host() const {
+  if (e_ == SONDER) {
+    const long double u = m_ == EINS ? HUGE_VALL : NAN;
+    return s_ != 0 ? -u : u;
+  }
+  const long double v = std::ldexp(static_cast<long double>(m_), e_ - 63);
+  return s_ != 0 ? -v : v;
+}
+
+Erweitert sqrt(Erweitert a) {
+  if (a.m_ == 0) return a;  // ±0
+  if (a.ist_nan() || a.s_ != 0) return Erweitert::nan();
+  if (!a.endlich()) return a;
+  // a = m·2^E; with N = m·2^k in [2^126, 2^128) and E - k even, the root is
+  // sqrt(N)·2^((E - k)/2) and sqrt(N) a 64-bit integer plus a fraction.
+  const int E = a.e_ - 63;
+  const int k = ((E - 63) & 1) == 0 ? 63 : 64;
+  const u128 N = static_cast<u128>(a.m_) << k;
+  const double d = std::sqrt(static_cast<double>(N));
+  std::uint64_t r = d >= 18446744073709551615.0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(d);
+  const u128 newton = (static_cast<u128>(r) + N / r) >> 1;
+  r = (newton >> 64) != 0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(newton);
+  while (static_cast<u128>(r) * r > N) --r;
+  while (r != ~std::uint64_t{0} && static_cast<u128>(r + 1) * (r + 1) <= N) ++r;
+  // No ties: (r + 1/2)^2 = r^2 + r + 1/4 is never an integer.
+  const u128 rest = N - static_cast<u128>(r) * r;
+  int e = 63 + (E - k) / 2;
+  if (rest > r) {
+    if (++r == 0) {
+      r = Erweitert::EINS;
+      ++e;
+    }
+  }
+  return {r, e, 0};
+}
+
+Erweitert exp(Erweitert a) {
+  if (a.ist_nan()) return a;
+  if (!a.endlich()) return a.s_ != 0 ? Erweitert{} : a;
+  if (a.m_ == 0) return Erweitert(1);
+  // Beyond the format's range either way (|a| > 11357).
+  if (a.e_ > 13) return a.s_ != 0 ? Erweitert{} : Erweitert::unendlich(0);
+  int zweier = 0;
+  const DD y = exp_dd(zu_dd(a), zweier);
+  return mal_zweier(gerundet(y), zweier);
+}
+
+Erweitert log10(Erweitert a) {
+  if (a.ist_nan()) return a;
+  if (a.m_ == 0) return -Erweitert::unendlich(0);
+  if (a.s_ != 0) return Erweitert::nan();
+  if (!a.endlich()) return a;
+  // a = f·2^E with f in [0.75, 1.5): no cancellation between the two logs.
+  int E = a.e_;
+  Erweitert f{a.m_, 0, 0};
+  if (a.m_ >= 0xc000000000000000u) {
+    f.e_ = -1;
+    ++E;
+  }
+  DD ln = ln_nahe_eins(zu_dd(f));
+  if (E != 0) {
+    const double ed = E;
+    DD eln2 = zwei_produkt(ed, LN2[0]);
+    eln2 = plus(eln2, zwei_produkt(ed, LN2[1]));
+    eln2 = plus(eln2, ed * LN2[2]);
+    ln = plus(eln2, ln);
+  }
+  return gerundet(mal(ln, EINS_DURCH_LN10));
+}
+
+Erweitert sin(Erweitert a) { return sin_viertel(a, 0); }
+Erweitert cos(Erweitert a) { return sin_viertel(a, 1); }
+
+}  // namespace wb

@@ -1,0 +1,326 @@
+#pragma once
+// A number in the x87 extended format (64-bit mantissa, 15-bit exponent),
+// computed with integers. The window's long double is this format, and the
+// pictures depend on how its results round: 75·u(t) of the triangle is
+// exactly 25.5 in the window at one sample, and a wider type rounds it the
+// other way. Where long double is wider (WebAssembly's is IEEE quadruple),
+// this type stands in for it and gives the FPU's results bit for bit:
+// + - * / and sqrt are rounded once, to nearest even, as the FPU rounds them.
+//
+// exp, log10, sin and cos are computed with some 100 bits and then rounded:
+// the correctly rounded value, which the library's and the FPU's results
+// miss by one unit in the last place now and then. No picture depends on that
+// last bit (tested over every setting).
+//
+// Not modelled, because no value of this program comes near them: results
+// below the smallest normal number (about 3.4e-4932) become zero instead of
+// subnormal; above the largest they become infinite.
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+namespace wb {
+
+namespace erweitert_detail {
+__extension__ typedef unsigned __int128 u128;
+}
+
+class Erweitert {
+ public:
+  constexpr Erweitert() = default;  // +0: all bytes zero
+  constexpr Erweitert(int v) : Erweitert(static_cast<long long>(v)) {}
+  constexpr Erweitert(long v) : Erweitert(static_cast<long long>(v)) {}
+  constexpr Erweitert(long long v) {
+    if (v == 0) return;
+    s_ = v < 0 ? 1u : 0u;
+    const std::uint64_t u = v < 0 ? 0u - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const int z = std::countl_zero(u);
+    m_ = u << z;
+    e_ = 63 - z;
+  }
+  // Only constants: a long double that is not one would be computed in the
+  // host's own format, which is what this type is here to avoid.
+  consteval Erweitert(long double v) : Erweitert(aus_host(v)) {}
+
+  // The value of a host long double, rounded to nearest even (exact when the
+  // host's long double is this format).
+  static constexpr Erweitert aus_host(long double v);
+  // The exact value as a host long double (both x87 and quadruple hold it).
+  long double host() const;
+  // The exact value of a double.
+  static Erweitert aus_double(double v);
+
+  constexpr bool ist_null() const { return m_ == 0; }
+  constexpr bool negativ() const { return s_ != 0; }
+  constexpr bool endlich() const { return e_ != SONDER; }
+  constexpr bool ist_nan() const { return e_ == SONDER && m_ != EINS; }
+  // The parts: value = (-1)^vorzeichen · mantisse · 2^(exponent - 63).
+  constexpr std::uint64_t mantisse() const { return m_; }
+  constexpr int exponent() const { return e_; }
+
+  friend constexpr Erweitert operator-(Erweitert a) {
+    a.s_ ^= 1u;
+    return a;
+  }
+  friend constexpr Erweitert operator+(Erweitert a, Erweitert b) { return summe(a, b); }
+  friend constexpr Erweitert operator-(Erweitert a, Erweitert b) { return summe(a, -b); }
+  friend constexpr Erweitert operator*(Erweitert a, Erweitert b) { return produkt(a, b); }
+  friend constexpr Erweitert operator/(Erweitert a, Erweitert b) { return quotient(a, b); }
+  constexpr Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
+  constexpr Erweitert& operator-=(Erweitert b) { return *this = *this - b; }
+  constexpr Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
+  constexpr Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
+
+  friend constexpr bool operator==(Erweitert a, Erweitert b) {
+    if (a.ist_nan() || b.ist_nan()) return false;
+    if (a.m_ == 0 && b.m_ == 0) return true;  // -0 == +0
+    return a.m_ == b.m_ && a.e_ == b.e_ && a.s_ == b.s_;
+  }
+  friend constexpr bool operator<(Erweitert a, Erweitert b) { return vergleich(a, b) < 0; }
+  friend constexpr bool operator>(Erweitert a, Erweitert b) { return vergleich(b, a) < 0; }
+  friend constexpr bool operator<=(Erweitert a, Erweitert b) { return a < b || a == b; }
+  friend constexpr bool operator>=(Erweitert a, Erweitert b) { return b < a || a == b; }
+
+  // Nearest integer, halves to even (lrint in the default rounding mode).
+  friend constexpr long lrint(Erweitert a) { return static_cast<long>(ganz_gerundet(a)); }
+  friend constexpr Erweitert fabs(Erweitert a) {
+    a.s_ = 0;
+    return a;
+  }
+  friend constexpr bool isfinite(Erweitert a) { return a.endlich(); }
+  friend constexpr bool isnan(Erweitert a) { return a.ist_nan(); }
+  friend Erweitert sqrt(Erweitert a);
+  friend Erweitert exp(Erweitert a);
+  friend Erweitert log10(Erweitert a);
+  friend Erweitert sin(Erweitert a);
+  friend Erweitert cos(Erweitert a);
+
+ private:
+  static constexpr int E_MIN = -16382;
+  static constexpr int E_MAX = 16383;
+  static constexpr int SONDER = 0x7fffffff;  // exponent of infinity and NaN
+  static constexpr std::uint64_t EINS = std::uint64_t{1} << 63;
+
+  constexpr Erweitert(std::uint64_t m, int e, std::uint32_t s) : m_(m), e_(e), s_(s) {}
+  static constexpr Erweitert unendlich(std::uint32_t s) { return {EINS, SONDER, s}; }
+  static constexpr Erweitert nan() { return {EINS | (EINS >> 1), SONDER, 0}; }
+
+  // The product of two 64-bit numbers as 128 bits.
+  static constexpr void mal64(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+    const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t mitte = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+    lo = (mitte << 32) | (p00 & 0xffffffffu);
+    hi = p11 + (p01 >> 32) + (p10 >> 32) + (mitte >> 32);
+  }
+
+  // Rounds the mantissa hi:lo (bit 127 set; bits below the guard bit only
+  // tell whether anything is left) of the value hi:lo · 2^(e - 127).
+  static constexpr Erweitert runden(std::uint32_t s, int e, std::uint64_t hi, std::uint64_t lo) {
+    if ((lo >> 63) != 0 && ((lo << 1) != 0 || (hi & 1) != 0)) {
+      if (++hi == 0) {
+        hi = EINS;
+        ++e;
+      }
+    }
+    if (e > E_MAX) return unendlich(s);
+    if (e < E_MIN) return {0, 0, s};
+    return {hi, e, s};
+  }
+
+  static constexpr Erweitert sonder_summe(Erweitert a, Erweitert b) {
+    if (a.ist_nan() || b.ist_nan()) return nan();
+    if (!a.endlich() && !b.endlich()) return a.s_ == b.s_ ? a : nan();
+    return a.endlich() ? b : a;
+  }
+
+  static constexpr Erweitert summe(Erweitert a, Erweitert b) {
+    if (a.e_ == SONDER || b.e_ == SONDER) return sonder_summe(a, b);
+    if (b.m_ == 0) return a.m_ != 0 || a.s_ == b.s_ ? a : Erweitert{};
+    if (a.m_ == 0) return b;
+    if (a.e_ < b.e_ || (a.e_ == b.e_ && a.m_ < b.m_)) {
+      const Erweitert t = a;
+      a = b;
+      b = t;
+    }
+    // b's mantissa shifted to a's exponent, what falls off kept as one bit.
+    const int d = a.e_ - b.e_;
+    std::uint64_t bhi, blo;
+    if (d == 0) {
+      bhi = b.m_;
+      blo = 0;
+    } else if (d < 64) {
+      bhi = b.m_ >> d;
+      blo = b.m_ << (64 - d);
+    } else if (d == 64) {
+      bhi = 0;
+      blo = b.m_;
+    } else if (d < 128) {
+      bhi = 0;
+      blo = (b.m_ >> (d - 64)) | ((b.m_ << (128 - d)) != 0 ? 1u : 0u);
+    } else {
+      bhi = 0;
+      blo = 1;
+    }
+    std::uint64_t hi = a.m_, lo = 0;
+    int e = a.e_;
+    if (a.s_ == b.s_) {
+      lo = blo;
+      const std::uint64_t h = hi + bhi;
+      if (h < hi) {  // carry out of bit 127
+        lo = (lo >> 1) | (h << 63) | (lo & 1);
+        hi = (h >> 1) | EINS;
+        ++e;
+      } else {
+        hi = h;
+      }
+    } else {
+      lo = 0 - blo;
+      hi = hi - bhi - (blo != 0 ? 1u : 0u);
+      if (hi == 0 && lo == 0) return {};  // x - x = +0
+      // Cancellation: more than one place only when nothing fell off.
+      if (hi == 0) {
+        hi = lo;
+        lo = 0;
+        e -= 64;
+      }
+      const int z = std::countl_zero(hi);
+      if (z > 0) {
+        hi = (hi << z) | (lo >> (64 - z));
+        lo <<= z;
+        e -= z;
+      }
+    }
+    return runden(a.s_, e, hi, lo);
+  }
+
+  static constexpr Erweitert produkt(Erweitert a, Erweitert b) {
+    const std::uint32_t s = a.s_ ^ b.s_;
+    if (a.e_ == SONDER || b.e_ == SONDER) {
+      if (a.ist_nan() || b.ist_nan() || a.m_ == 0 || b.m_ == 0) return nan();
+      return unendlich(s);
+    }
+    if (a.m_ == 0 || b.m_ == 0) return {0, 0, s};
+    std::uint64_t hi, lo;
+    mal64(a.m_, b.m_, hi, lo);
+    int e = a.e_ + b.e_;
+    if ((hi >> 63) != 0) {
+      ++e;
+    } else {
+      hi = (hi << 1) | (lo >> 63);
+      lo <<= 1;
+    }
+    return runden(s, e, hi, lo);
+  }
+
+  static constexpr Erweitert quotient(Erweitert a, Erweitert b) {
+    const std::uint32_t s = a.s_ ^ b.s_;
+    if (a.e_ == SONDER || b.e_ == SONDER) {
+      if (a.ist_nan() || b.ist_nan() || a.e_ == b.e_) return nan();
+      return a.e_ == SONDER ? unendlich(s) : Erweitert{0, 0, s};
+    }
+    if (b.m_ == 0) return a.m_ == 0 ? nan() : unendlich(s);
+    if (a.m_ == 0) return {0, 0, s};
+    // a.m·2^64 / b.m lies in (2^63, 2^65): 64 or 65 bits of quotient.
+    const erweitert_detail::u128 z = static_cast<erweitert_detail::u128>(a.m_) << 64;
+    const erweitert_detail::u128 q = z / b.m_;
+    const std::uint64_t r = static_cast<std::uint64_t>(z - q * b.m_);
+    std::uint64_t hi, lo;
+    int e;
+    if ((q >> 64) != 0) {
+      hi = static_cast<std::uint64_t>(q >> 1);
+      lo = (static_cast<std::uint64_t>(q) << 63) | (r != 0 ? 1u : 0u);
+      e = a.e_ - b.e_;
+    } else {
+      // One more bit from the remainder: 2r against the divisor.
+      hi = static_cast<std::uint64_t>(q);
+      const bool halb = r >= b.m_ - r;
+      lo = (halb ? EINS : 0u) | (r != 0 && r != b.m_ - r ? 1u : 0u);
+      e = a.e_ - b.e_ - 1;
+    }
+    return runden(s, e, hi, lo);
+  }
+
+  // <0, 0 or >0 as a < b, a == b (or unordered), a > b.
+  static constexpr int vergleich(Erweitert a, Erweitert b) {
+    if (a.ist_nan() || b.ist_nan()) return 0;
+    if (a.m_ == 0 && b.m_ == 0) return 0;
+    if (a.s_ != b.s_) return a.s_ != 0 ? -1 : 1;
+    // Same sign: compare magnitudes (zero below everything).
+    int betrag;
+    if (a.m_ == 0) {
+      betrag = -1;
+    } else if (b.m_ == 0) {
+      betrag = 1;
+    } else if (a.e_ != b.e_) {
+      betrag = a.e_ < b.e_ ? -1 : 1;
+    } else {
+      betrag = a.m_ < b.m_ ? -1 : a.m_ > b.m_ ? 1 : 0;
+    }
+    return a.s_ != 0 ? -betrag : betrag;
+  }
+
+  static constexpr long long ganz_gerundet(Erweitert a) {
+    if (a.m_ == 0 || a.e_ < -1) return 0;
+    std::uint64_t n;
+    if (a.e_ == -1) {
+      n = (a.m_ << 1) != 0 ? 1 : 0;  // in [0.5, 1): 0.5 goes to 0
+    } else if (a.e_ >= 63) {
+      return INT64_MIN;  // out of range: the FPU's "integer indefinite"
+    } else {
+      const int sh = 63 - a.e_;
+      n = a.m_ >> sh;
+      const std::uint64_t rest = sh == 0 ? 0 : a.m_ << (64 - sh);
+      if ((rest >> 63) != 0 && ((rest << 1) != 0 || (n & 1) != 0)) ++n;
+    }
+    const long long v = static_cast<long long>(n);
+    return a.s_ != 0 ? -v : v;
+  }
+
+  std::uint64_t m_ = 0;   // mantissa, leading one at bit 63; 0 for zero
+  std::int32_t e_ = 0;    // value = m_ · 2^(e_ - 63)
+  std::uint32_t s_ = 0;   // 1: negative
+};
+
+constexpr Erweitert Erweitert::aus_host(long double v) {
+  if (v != v) return nan();
+  // -0: the sign bit, where it can be read (no constant here is -0).
+  const std::uint32_t s = v < 0 || (!std::is_constant_evaluated() && std::signbit(v)) ? 1u : 0u;
+  if (s != 0) v = -v;
+  if (v == 0) return {0, 0, s};
+  if (v > LDBL_MAX) return unendlich(s);
+  // Scale by powers of two (exact) into [2^63, 2^64).
+  int e = 63;
+  constexpr long double ZWEI64 = 18446744073709551616.0L;
+  while (v >= ZWEI64 * ZWEI64) {
+    v /= ZWEI64;
+    e += 64;
+  }
+  while (v < 1.0L) {
+    v *= ZWEI64;
+    e -= 64;
+  }
+  while (v >= ZWEI64) {
+    v /= 2;
+    ++e;
+  }
+  while (v < ZWEI64 / 2) {
+    v *= 2;
+    --e;
+  }
+  std::uint64_t m = static_cast<std::uint64_t>(v);
+  const long double rest = v - static_cast<long double>(m);  // exact
+  if (rest > 0.5L || (rest == 0.5L && (m & 1) != 0)) {
+    if (++m == 0) {
+      m = EINS;
+      ++e;
+    }
+  }
+  if (e > E_MAX) return unendlich(s);
+  if (e < E_MIN) return {0, 0, s};
+  return {m, e, s};
+}
+
+}  // namespace wb
