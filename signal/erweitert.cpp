@@ -319,14 +319,25 @@ Erweitert sqrt(Erweitert a) {
   const int E = a.e_ - 63;
   const int k = ((E - 63) & 1) == 0 ? 63 : 64;
   const u128 N = static_cast<u128>(a.m_) << k;
+  const auto quadrat = [](std::uint64_t x) {
+    std::uint64_t hi, lo;
+    Erweitert::mal64(x, x, hi, lo);
+    return (static_cast<u128>(hi) << 64) | lo;
+  };
+  // The double root is within some 2^12 of the true one; one Newton step on
+  // the exact residual brings it within one, the loops settle it. No 128-bit
+  // division: in WebAssembly that is a slow library call.
   const double d = std::sqrt(static_cast<double>(N));
   std::uint64_t r = d >= 18446744073709551615.0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(d);
-  const u128 newton = (static_cast<u128>(r) + N / r) >> 1;
-  r = (newton >> 64) != 0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(newton);
-  while (static_cast<u128>(r) * r > N) --r;
-  while (r != ~std::uint64_t{0} && static_cast<u128>(r + 1) * (r + 1) <= N) ++r;
+  const u128 rr = quadrat(r);
+  const bool darunter = rr <= N;
+  const double schritt = static_cast<double>(darunter ? N - rr : rr - N) / (2.0 * static_cast<double>(r));
+  const std::uint64_t s = static_cast<std::uint64_t>(schritt);
+  r = darunter ? (r > ~std::uint64_t{0} - s ? ~std::uint64_t{0} : r + s) : r - s;
+  while (quadrat(r) > N) --r;
+  while (r != ~std::uint64_t{0} && quadrat(r + 1) <= N) ++r;
   // No ties: (r + 1/2)^2 = r^2 + r + 1/4 is never an integer.
-  const u128 rest = N - static_cast<u128>(r) * r;
+  const u128 rest = N - quadrat(r);
   int e = 63 + (E - k) / 2;
   if (rest > r) {
     if (++r == 0) {

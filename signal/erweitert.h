@@ -119,14 +119,15 @@ class Erweitert {
   // Rounds the mantissa hi:lo (bit 127 set; bits below the guard bit only
   // tell whether anything is left) of the value hi:lo · 2^(e - 127).
   static constexpr Erweitert runden(std::uint32_t s, int e, std::uint64_t hi, std::uint64_t lo) {
-    if ((lo >> 63) != 0 && ((lo << 1) != 0 || (hi & 1) != 0)) {
-      if (++hi == 0) {
-        hi = EINS;
-        ++e;
-      }
+    // Up when above half, or at half with an odd last bit; without a branch
+    // on the (unpredictable) guard bit.
+    const std::uint64_t auf = (lo >> 63) & (((lo << 1) != 0 ? 1u : 0u) | (hi & 1));
+    hi += auf;
+    if (hi == 0) [[unlikely]] {
+      hi = EINS;
+      ++e;
     }
-    if (e > E_MAX) return unendlich(s);
-    if (e < E_MIN) return {0, 0, s};
+    if (e > E_MAX || e < E_MIN) [[unlikely]] return e > E_MAX ? unendlich(s) : Erweitert{0, 0, s};
     return {hi, e, s};
   }
 
@@ -137,51 +138,47 @@ class Erweitert {
   }
 
   static constexpr Erweitert summe(Erweitert a, Erweitert b) {
-    if (a.e_ == SONDER || b.e_ == SONDER) return sonder_summe(a, b);
-    if (b.m_ == 0) return a.m_ != 0 || a.s_ == b.s_ ? a : Erweitert{};
-    if (a.m_ == 0) return b;
-    if (a.e_ < b.e_ || (a.e_ == b.e_ && a.m_ < b.m_)) {
-      const Erweitert t = a;
-      a = b;
-      b = t;
+    if (a.e_ == SONDER || b.e_ == SONDER || a.m_ == 0 || b.m_ == 0) [[unlikely]] {
+      if (a.e_ == SONDER || b.e_ == SONDER) return sonder_summe(a, b);
+      if (b.m_ == 0) return a.m_ != 0 || a.s_ == b.s_ ? a : Erweitert{};
+      return b;
     }
+    // a the larger in magnitude, chosen without a branch.
+    const bool tausch = a.e_ < b.e_ || (a.e_ == b.e_ && a.m_ < b.m_);
+    const std::uint64_t am = tausch ? b.m_ : a.m_, bm = tausch ? a.m_ : b.m_;
+    const int ae = tausch ? b.e_ : a.e_;
+    const std::uint32_t as = tausch ? b.s_ : a.s_;
+    const int d = ae - (tausch ? a.e_ : b.e_);
     // b's mantissa shifted to a's exponent, what falls off kept as one bit.
-    const int d = a.e_ - b.e_;
     std::uint64_t bhi, blo;
-    if (d == 0) {
-      bhi = b.m_;
-      blo = 0;
-    } else if (d < 64) {
-      bhi = b.m_ >> d;
-      blo = b.m_ << (64 - d);
-    } else if (d == 64) {
-      bhi = 0;
-      blo = b.m_;
+    if (d < 64) [[likely]] {
+      bhi = bm >> d;
+      blo = d == 0 ? 0 : bm << (64 - d);
     } else if (d < 128) {
       bhi = 0;
-      blo = (b.m_ >> (d - 64)) | ((b.m_ << (128 - d)) != 0 ? 1u : 0u);
+      blo = d == 64 ? bm : (bm >> (d - 64)) | ((bm << (128 - d)) != 0 ? 1u : 0u);
     } else {
       bhi = 0;
       blo = 1;
     }
-    std::uint64_t hi = a.m_, lo = 0;
-    int e = a.e_;
+    std::uint64_t hi, lo;
+    int e = ae;
     if (a.s_ == b.s_) {
-      lo = blo;
-      const std::uint64_t h = hi + bhi;
-      if (h < hi) {  // carry out of bit 127
-        lo = (lo >> 1) | (h << 63) | (lo & 1);
+      const std::uint64_t h = am + bhi;
+      if (h < am) {  // carry out of bit 127
+        lo = (blo >> 1) | (h << 63) | (blo & 1);
         hi = (h >> 1) | EINS;
         ++e;
       } else {
         hi = h;
+        lo = blo;
       }
     } else {
       lo = 0 - blo;
-      hi = hi - bhi - (blo != 0 ? 1u : 0u);
+      hi = am - bhi - (blo != 0 ? 1u : 0u);
       if (hi == 0 && lo == 0) return {};  // x - x = +0
       // Cancellation: more than one place only when nothing fell off.
-      if (hi == 0) {
+      if (hi == 0) [[unlikely]] {
         hi = lo;
         lo = 0;
         e -= 64;
@@ -193,7 +190,7 @@ class Erweitert {
         e -= z;
       }
     }
-    return runden(a.s_, e, hi, lo);
+    return runden(as, e, hi, lo);
   }
 
   static constexpr Erweitert produkt(Erweitert a, Erweitert b) {
