@@ -63,6 +63,26 @@ DD mal(DD a, double b) {
 }
 DD neg(DD a) { return {-a.hi, -a.lo}; }
 
+// For the series: a factor split once for all its products, and the sum
+// without the second correction (exact enough where the terms do not cancel,
+// as in these series, whose terms fall off by a factor of three or more).
+struct Faktor {
+  double hi, lo, hh, hl;
+  explicit Faktor(DD x) : hi(x.hi), lo(x.lo) { teilen(x.hi, hh, hl); }
+};
+DD mal(DD a, const Faktor& f) {
+  double ah, al;
+  teilen(a.hi, ah, al);
+  const double p = a.hi * f.hi;
+  const double fehler = ((ah * f.hh - p) + ah * f.hl + al * f.hh) + al * f.hl;
+  return schnelle_summe(p, fehler + (a.hi * f.lo + a.lo * f.hi));
+}
+DD plus_reihe(DD a, DD b) {
+  DD s = zwei_summe(a.hi, b.hi);
+  s.lo += a.lo + b.lo;
+  return schnelle_summe(s.hi, s.lo);
+}
+
 // 1/f to some 106 bits, f an integer below 2^53.
 DD kehrwert(double f) {
   const double q = 1.0 / f;
@@ -133,25 +153,27 @@ const Koeffizienten& koeff() {
 DD sin_kern(DD r) {
   const Koeffizienten& k = koeff();
   const DD x2 = mal(r, r);
+  const Faktor f(x2);
   // r·(1 - x2/3! + x2^2/5! - ...): x2^n/(2n+1)! for n >= 8 in double.
   double t = 0.0;
   for (int n = 14; n >= 8; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n + 1] : k.rest[2 * n + 1]);
   DD p{t, 0.0};
   for (int n = 7; n >= 0; --n) {
     const DD c = (n & 1) != 0 ? neg(k.kw[2 * n + 1]) : k.kw[2 * n + 1];
-    p = plus(mal(p, x2), c);
+    p = plus_reihe(mal(p, f), c);
   }
   return mal(p, r);
 }
 DD cos_kern(DD r) {
   const Koeffizienten& k = koeff();
   const DD x2 = mal(r, r);
+  const Faktor f(x2);
   double t = 0.0;
   for (int n = 14; n >= 8; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n] : k.rest[2 * n]);
   DD p{t, 0.0};
   for (int n = 7; n >= 0; --n) {
     const DD c = (n & 1) != 0 ? neg(k.kw[2 * n]) : k.kw[2 * n];
-    p = plus(mal(p, x2), c);
+    p = plus_reihe(mal(p, f), c);
   }
   return p;
 }
@@ -175,8 +197,9 @@ DD expm1_kern(DD r) {
   double t = 0.0;
   for (int n = 12; n >= 6; --n) t = t * r.hi + k.rest[n];
   DD p{t, 0.0};
-  for (int n = 5; n >= 1; --n) p = plus(mal(p, r), k.kw[n]);
-  return mal(p, r);
+  const Faktor f(r);
+  for (int n = 5; n >= 1; --n) p = plus_reihe(mal(p, f), k.kw[n]);
+  return mal(p, f);
 }
 
 // 2^(j/64), j = 0..63, from the plain series once.

@@ -165,14 +165,11 @@ class Erweitert {
     int e = ae;
     if (a.s_ == b.s_) {
       const std::uint64_t h = am + bhi;
-      if (h < am) {  // carry out of bit 127
-        lo = (blo >> 1) | (h << 63) | (blo & 1);
-        hi = (h >> 1) | EINS;
-        ++e;
-      } else {
-        hi = h;
-        lo = blo;
-      }
+      // A carry out of bit 127 (half the time) shifts right by one, by selects.
+      const std::uint64_t c = h < am ? 1u : 0u;
+      lo = c != 0 ? (blo >> 1) | (h << 63) | (blo & 1) : blo;
+      hi = c != 0 ? (h >> 1) | EINS : h;
+      e += static_cast<int>(c);
     } else {
       lo = 0 - blo;
       hi = am - bhi - (blo != 0 ? 1u : 0u);
@@ -183,12 +180,11 @@ class Erweitert {
         lo = 0;
         e -= 64;
       }
+      // Normalize; z may be 0 (the double shift keeps that defined).
       const int z = std::countl_zero(hi);
-      if (z > 0) {
-        hi = (hi << z) | (lo >> (64 - z));
-        lo <<= z;
-        e -= z;
-      }
+      hi = (hi << z) | ((lo >> 1) >> (63 - z));
+      lo <<= z;
+      e -= z;
     }
     return runden(as, e, hi, lo);
   }
@@ -202,14 +198,11 @@ class Erweitert {
     if (a.m_ == 0 || b.m_ == 0) return {0, 0, s};
     std::uint64_t hi, lo;
     mal64(a.m_, b.m_, hi, lo);
-    int e = a.e_ + b.e_;
-    if ((hi >> 63) != 0) {
-      ++e;
-    } else {
-      hi = (hi << 1) | (lo >> 63);
-      lo <<= 1;
-    }
-    return runden(s, e, hi, lo);
+    // The product lies in [2^126, 2^128): one place to normalize, or none.
+    const int n = static_cast<int>(1 - (hi >> 63));
+    hi = (hi << n) | ((lo >> 63) & static_cast<std::uint64_t>(n));
+    lo <<= n;
+    return runden(s, a.e_ + b.e_ + 1 - n, hi, lo);
   }
 
   static constexpr Erweitert quotient(Erweitert a, Erweitert b) {
