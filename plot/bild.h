@@ -17,8 +17,8 @@ struct Arbeitsdaten {
   // Tables of the spectrum panels: the pixel row of every bin (per redraw)
   // and the pixel offsets of the steps, each computed once instead of per
   // segment. The steps depend on nothing but their key, so they are kept
-  // from one redraw to the next: in quadruple precision (WebAssembly) they
-  // cost more than the rest of a redraw. Rows 1 and 2 share one table, row 3
+  // from one redraw to the next: with the integer extended format of the
+  // browser they are a good part of a redraw. Rows 1 and 2 share one table, row 3
   // (period N) has its own.
   std::array<int, 4097> y_bin{};
   struct Schritte {
