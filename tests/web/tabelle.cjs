@@ -83,7 +83,10 @@ async function vergleich(page, f, wie) {
   pruefen(u === "", wie + " " + f + ": " + u);
 }
 
+// The address follows a redraw right after it (a zero-delay timer): wait
+// for it to settle before reading it.
 async function fragmentJetzt(page) {
+  await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
   return page.evaluate(() => location.hash.slice(1));
 }
 
