@@ -4,6 +4,8 @@
 #   scripts/setup.sh          building and running the program
 #   scripts/setup.sh paket    and building the Debian package
 #   scripts/setup.sh test     and building and running the tests and benchmarks
+#   scripts/setup.sh web      building the browser version (scripts/web.sh)
+#   scripts/setup.sh webtest  and what its tests need (chromium, node, npm)
 set -euo pipefail
 
 programm=(
@@ -18,11 +20,19 @@ tests=(
   libxml2-utils librsvg2-bin lintian appstream desktop-file-utils
 )
 
+web=(emscripten node-acorn cmake ninja-build)
+webtest=(chromium)
+# Debian's nodejs and npm, unless they are there already (npm comes with some).
+command -v node >/dev/null || webtest+=(nodejs)
+command -v npm >/dev/null || webtest+=(npm)
+
 case "${1:-}" in
   "") pakete=("${programm[@]}") ;;
   paket) pakete=("${programm[@]}" "${paket[@]}") ;;
   test) pakete=("${programm[@]}" "${paket[@]}" "${tests[@]}") ;;
-  *) echo "setup: unknown set '$1' (none, paket or test)" >&2; exit 2 ;;
+  web) pakete=("${web[@]}") ;;
+  webtest) pakete=("${web[@]}" "${webtest[@]}") ;;
+  *) echo "setup: unknown set '$1' (none, paket, test, web or webtest)" >&2; exit 2 ;;
 esac
 
 fehlt=()

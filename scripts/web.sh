@@ -13,26 +13,10 @@ if [ "${1:-}" = "--tests" ]; then
   shift
 fi
 
-pakete=(emscripten node-acorn cmake ninja-build)
 if [ $tests = 1 ]; then
-  pakete+=(chromium)
-  # Debian's nodejs, unless a node is there already (npm comes with some).
-  command -v node >/dev/null || pakete+=(nodejs)
-  command -v npm >/dev/null || pakete+=(npm)
-fi
-fehlt=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
-done
-if [ ${#fehlt[@]} -gt 0 ]; then
-  als_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "web: missing packages (${fehlt[*]}) and no sudo to install them" >&2; exit 1; }
-    als_root=(sudo)
-  fi
-  echo "web: installing ${fehlt[*]}"
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+  scripts/setup.sh webtest
+else
+  scripts/setup.sh web
 fi
 
 dir=${WEB_BUILD_DIR:-build-web}
