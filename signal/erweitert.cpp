@@ -120,13 +120,14 @@ DD zu_dd(Erweitert x) {
 // The nearest extended value of hi + lo: both exact, summed with one rounding.
 Erweitert gerundet(DD a) { return Erweitert::aus_double(a.hi) + Erweitert::aus_double(a.lo); }
 
-// x - k·pi/2 for a small integer k, with the cancellation kept exact: near a
-// multiple of pi/2 the result is far smaller than x.
-DD reduziert(DD x, double k) {
-  const DD a = zwei_produkt(k, PI2[0]);
-  const DD b = zwei_produkt(k, PI2[1]);
+// x - k·c for a small integer k and a constant c in three doubles, with the
+// cancellation kept exact: near a multiple of c the result is far smaller
+// than x (the two leading products are exact).
+DD ohne_vielfaches(DD x, double k, double c0, double c1, double c2) {
+  const DD a = zwei_produkt(k, c0);
+  const DD b = zwei_produkt(k, c1);
   DD r = zwei_summe(x.hi, -a.hi);
-  for (const double t : {x.lo, -a.lo, -b.hi, -b.lo, -k * PI2[2]}) r = plus(r, t);
+  for (const double t : {x.lo, -a.lo, -b.hi, -b.lo, -k * c2}) r = plus(r, t);
   return r;
 }
 
@@ -184,7 +185,7 @@ Erweitert sin_viertel(Erweitert x, int viertel) {
   if (x.ist_null()) return viertel == 0 ? x : Erweitert(1);
   const DD xd = zu_dd(x);
   const double k = std::nearbyint(xd.hi * ZWEI_DURCH_PI);
-  const DD r = k == 0.0 ? xd : reduziert(xd, k);
+  const DD r = k == 0.0 ? xd : ohne_vielfaches(xd, k, PI2[0], PI2[1], PI2[2]);
   const int v = static_cast<int>((static_cast<long long>(k) + viertel) & 3);
   DD y = (v & 1) != 0 ? cos_kern(r) : sin_kern(r);
   if ((v & 2) != 0) y = neg(y);
@@ -226,11 +227,7 @@ const Zweierpotenzen& zweierpotenzen() {
 DD exp_dd(DD x, int& zweier) {
   const double kd = std::nearbyint(x.hi * (64.0 / LN2[0]));
   const long long k = static_cast<long long>(kd);
-  // r = x - k·ln2/64, the products exact (k·LN2[0]/64 by two_prod).
-  const DD a = zwei_produkt(kd, LN2[0] / 64.0);
-  const DD b = zwei_produkt(kd, LN2[1] / 64.0);
-  DD r = zwei_summe(x.hi, -a.hi);
-  for (const double t : {x.lo, -a.lo, -b.hi, -b.lo, -kd * (LN2[2] / 64.0)}) r = plus(r, t);
+  const DD r = ohne_vielfaches(x, kd, LN2[0] / 64.0, LN2[1] / 64.0, LN2[2] / 64.0);
   const int j = static_cast<int>(k & 63);
   zweier = static_cast<int>((k - j) / 64);
   const DD t = zweierpotenzen().t[j];

@@ -22,6 +22,8 @@ using std::sqrt;
 }  // namespace wb
 #else
 #include "signal/erweitert.h"
+// For the few places that differ by type (formatting, the FPU's own sine).
+#define WELLENBILD_REELL_ERWEITERT 1
 namespace wb {
 using reell = Erweitert;
 }  // namespace wb

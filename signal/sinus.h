@@ -30,7 +30,7 @@ constexpr reell ZWEI_DURCH_PI = 0xa2f9836e4e44152ap-64L;
 // |q| stays below 2^14 = 16384: q·C1 and q·C2 are exact.
 constexpr reell GRENZE = 25000.0L;
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(WELLENBILD_ERWEITERT)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(WELLENBILD_REELL_ERWEITERT)
 inline long double fsin(long double x) {
   long double r;
   __asm__("fsin" : "=t"(r) : "0"(x));

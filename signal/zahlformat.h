@@ -23,8 +23,7 @@ std::string wissenschaftlich3(long double v);
 // Inline: pixel positions call it tens of thousands of times per redraw.
 inline long nint(reell x) { return lrint(x); }
 
-#if LDBL_MANT_DIG == 64 && !defined(WELLENBILD_ERWEITERT)
-#else
+#ifdef WELLENBILD_REELL_ERWEITERT
 // The exact value, as the host's long double holds it.
 inline std::string fest(Erweitert v, int width, int decimals) { return fest(v.host(), width, decimals); }
 inline std::string wissenschaftlich3(Erweitert v) { return wissenschaftlich3(v.host()); }
