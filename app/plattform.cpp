@@ -50,9 +50,9 @@ bool Kleine_Schrift(const Bildschirm& b) { return b.dpi_x == 96; }
 
 Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe) {
   const bool klein = breite < 1024 || hoehe < 768;
-  if (kleine_schrift && klein) return Anzeigefall::A;
-  if (!kleine_schrift && klein) return Anzeigefall::B;
-  if (!kleine_schrift && !klein) return Anzeigefall::C;
+  if (kleine_schrift && klein) return Anzeigefall::Aufloesung;
+  if (!kleine_schrift && klein) return Anzeigefall::AufloesungUndSchrift;
+  if (!kleine_schrift && !klein) return Anzeigefall::Schrift;
   return Anzeigefall::Keiner;
 }
 
@@ -60,14 +60,14 @@ QString Anzeigetext(Anzeigefall f) {
   // Each names where the common Linux desktops set resolution and scaling; an
   // X11 desktop without such a panel takes its dpi from the resource Xft.dpi.
   switch (f) {
-    case Anzeigefall::A:
+    case Anzeigefall::Aufloesung:
       return QStringLiteral(
           "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
           "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"
           "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"
           "Einstellung unter   Einstellungen / Bildschirme / Auflösung   (GNOME)\r"
           "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung   (KDE)");
-    case Anzeigefall::B:
+    case Anzeigefall::AufloesungUndSchrift:
       return QStringLiteral(
           "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
           "sind die folgenden Einstellungen für die Anzeige erforderlich:\r\r"
@@ -76,7 +76,7 @@ QString Anzeigetext(Anzeigefall f) {
           "Einstellung unter   Einstellungen / Bildschirme / Auflösung, Skalierung 100 %   (GNOME)\r"
           "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung, Globale Skalierung 100 %   (KDE)\r"
           "oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
-    case Anzeigefall::C:
+    case Anzeigefall::Schrift:
       return QStringLiteral(
           "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
           "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"

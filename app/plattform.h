@@ -33,7 +33,13 @@ QPoint Fensterposition(int bildschirm_breite, int bildschirm_hoehe);
 QPoint Fensterposition(const Bildschirm& b);
 
 // The display check at start.
-enum class Anzeigefall { Keiner, A, B, C };
+// Which message the display check shows: none, or what it asks for.
+enum class Anzeigefall {
+  Keiner,
+  Aufloesung,            // at least 1024 x 768 pixels
+  AufloesungUndSchrift,  // that, and 96 dpi
+  Schrift,               // 96 dpi
+};
 Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe);
 QString Anzeigetext(Anzeigefall f);
 bool Kleine_Schrift(const Bildschirm& b);

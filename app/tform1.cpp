@@ -4,27 +4,24 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <clocale>
-#include <cstring>
-#include <new>
-#include <utility>
+#include <cmath>
 
+#include "app/bildflaeche.h"
+#include "app/bildschirmfoto.h"
 #include "app/plattform.h"
-#include "app/rasterbild.h"
-#include "canvas/doppel_canvas.h"
+#include "plot/farbschema.h"
+#include "plot/listen.h"
+#include "plot/steuerreihe.h"
 
 #ifndef WB_VERSION
 #define WB_VERSION "1.0"
@@ -36,43 +33,69 @@ namespace {
 
 QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
-QFrame* panel(QWidget* parent, const char* name, int l, int t, int w, int h) {
+QRect normalort(const Steuerelement& e) { return {e.links, e.oben, e.breite, e.hoehe}; }
+
+QFrame* panel(QWidget* parent, const Steuerelement& e) {
   auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
   p->setFrameShape(QFrame::Panel);
   p->setFrameShadow(QFrame::Raised);
   p->setLineWidth(1);
-  p->setGeometry(l, t, w, h);
   p->setAutoFillBackground(true);
+  p->setGeometry(normalort(e));
   return p;
 }
 
-QLabel* label(QFrame* parent, const char* name, int l, int t, const QString& text) {
-  auto* lb = new QLabel(text, parent);
-  lb->setObjectName(QString::fromLatin1(name));
-  lb->move(l, t);
-  lb->adjustSize();  // labels size themselves to their text
-  return lb;
+QLabel* beschriftung(QFrame* panel, const Steuerelement& e) {
+  auto* l = new QLabel(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())), panel);
+  if (e.zentriert) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+  } else {
+    l->move(e.links, e.oben);
+    l->adjustSize();  // labels size themselves to their text
+  }
+  return l;
 }
 
-QComboBox* liste(QWidget* parent, const char* name, int l, int t, int w, int h, const char* const* items,
-                 int n) {
+QComboBox* liste(QWidget* parent, const Steuerelement& e) {
   auto* cb = new QComboBox(parent);
-  cb->setObjectName(QString::fromLatin1(name));
   cb->setEditable(false);
-  for (int i = 0; i < n; ++i) cb->addItem(QString::fromUtf8(items[i]));
-  cb->setMaxVisibleItems(n);
+  for (const char* eintrag : e.eintraege) cb->addItem(QString::fromUtf8(eintrag));
+  cb->setMaxVisibleItems(static_cast<int>(e.eintraege.size()));
   cb->setCurrentIndex(0);
-  cb->setGeometry(l, t, w, h);
+  cb->setGeometry(normalort(e));
   return cb;
 }
 
-QPushButton* knopf(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(l, t, w, h);
+QPushButton* knopf(QWidget* parent, const Steuerelement& e) {
+  auto* b = new QPushButton(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())), parent);
+  b->setGeometry(normalort(e));
   b->setAutoDefault(false);
   return b;
+}
+
+QGroupBox* gruppe(QWidget* parent, const Steuerelement& e, QButtonGroup*& knoepfe) {
+  auto* g = new QGroupBox(parent);
+  g->setGeometry(normalort(e));
+  g->setAutoFillBackground(true);
+  knoepfe = new QButtonGroup(g);
+  knoepfe->setExclusive(true);
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view t = e.punkte[static_cast<std::size_t>(i)];
+    auto* r = new QRadioButton(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), g);
+    const Punktort o = Gruppenpunkt(e, i);
+    r->setGeometry(o.links, o.oben, o.breite, o.hoehe);
+    knoepfe->addButton(r, i);
+  }
+  knoepfe->button(0)->setChecked(true);
+  return g;
+}
+
+template <class T>
+T* gefunden(const QWidget* w, const char* name) {
+  T* t = w->findChild<T*>(QString::fromLatin1(name));
+  if (!t) std::abort();  // the control table lacks a name the window uses
+  return t;
 }
 
 }  // namespace
@@ -82,8 +105,7 @@ QString Banner() { return QStringLiteral("WELLENBILD          Version " WB_VERSI
 TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_ptr<Bildschirmgreifer> greifer)
     : QWidget(parent),
       dialoge_(dialoge ? std::move(dialoge) : std::make_shared<QtDialoge>()),
-      greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()),
-      canvas_(CLIENT_BREITE, CLIENT_HOEHE) {
+      greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()) {
   setObjectName(QStringLiteral("Form1"));
   // Design font of the controls, 11 pixels high: a narrow face, so that the
   // longest signal name fits its list and every label its control. Hinted
@@ -96,62 +118,12 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   // picture grows with the window.
   setMinimumSize(CLIENT_BREITE, CLIENT_HOEHE);
   resize(CLIENT_BREITE, CLIENT_HOEHE);
-  setAttribute(Qt::WA_OpaquePaintEvent);
 
-  Bende = knopf(this, "Bende", 945, 686, 70, 21, "Beenden");
-  Bhintergrund = knopf(this, "Bhintergrund", 755, 686, 80, 21, "Invertieren");
-  CBn = liste(this, "CBn", 361, 687, 53, 21, LAENGEN_TEXTE, 5);
-  Bbmp = knopf(this, "Bbmp", 845, 686, 90, 21, "Bild --> BMP");
-  RGlinear =
-      radiogruppe("RGlinear", 465, 678, 100, 29, QStringLiteral("linear"), QStringLiteral("in dB"), gLinear_);
-  CBu = liste(this, "CBu", 30, 687, 190, 21, SIGNAL_TEXTE, SIGNALE_ANZAHL);
-  Plin = panel(this, "Plin", 414, 686, 50, 21);
-  Llin = label(Plin, "Llin", 10, 4, QStringLiteral("| U(f) | :"));
-  Pn = panel(this, "Pn", 324, 686, 35, 21);
-  Ln = label(Pn, "Ln", 10, 4, QStringLiteral("N = "));
-  Pu = panel(this, "Pu", 0, 686, 28, 21);
-  Lu = label(Pu, "Lu", 3, 4, QStringLiteral("u(t)="));
-  CBfabt = liste(this, "CBfabt", 272, 687, 52, 21, RATEN_TEXTE, 7);
-  Pfabt = panel(this, "Pfabt", 220, 687, 50, 21);
-  Lfabt = label(Pfabt, "Lfabt", 10, 4, QStringLiteral("fs/kHz="));
-  RGf = radiogruppe("RGf", 620, 678, 125, 29, QStringLiteral("variabel"), QStringLiteral("fest"), gF_);
-  Pf = panel(this, "Pf", 567, 686, 52, 21);
-  {
-    auto* caption = new QLabel(QStringLiteral(" f-Achse :"), Pf);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(1, 1, 50, 19);
-  }
-  Bu1 = knopf(this, "Bu1", 475, 280, 70, 23, "U1 zeichnen");
-  Bu2 = knopf(this, "Bu2", 475, 458, 70, 23, "U2 zeichnen");
-  Bu3 = knopf(this, "Bu3", 475, 635, 70, 23, "U3 zeichnen");
-
-  // Keyboard focus follows the tab order of the design; panels take no focus.
-  QWidget* reihe[] = {CBu,          CBfabt, CBn,   RGlinear_knopf(0), RGlinear_knopf(1),
-                      Bhintergrund, Bbmp,   Bende, RGf_knopf(0),      RGf_knopf(1),
-                      Bu1,          Bu2,    Bu3};
-  for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
-
-  // The lists react to the user's choice only, never to an index set here.
-  connect(CBu, &QComboBox::activated, this, &TForm1::CBu_click);
-  connect(CBfabt, &QComboBox::activated, this, &TForm1::CBfabt_click);
-  connect(CBn, &QComboBox::activated, this, &TForm1::CBn_click);
-  connect(gLinear_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id == linear_index_) return;  // a click on the chosen item changes nothing
-    linear_index_ = id;
-    RGlinear_click(id);
-  });
-  connect(gF_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id == f_index_) return;
-    f_index_ = id;
-    Fmax_click(id);
-  });
-  connect(Bende, &QPushButton::clicked, this, &TForm1::Bende_click);
-  connect(Bhintergrund, &QPushButton::clicked, this, &TForm1::Bhintergrund_click);
-  connect(Bbmp, &QPushButton::clicked, this, &TForm1::Bbitmap);
-  connect(Bu1, &QPushButton::clicked, this, &TForm1::Bu1Click);
-  connect(Bu2, &QPushButton::clicked, this, &TForm1::Bu2Click);
-  connect(Bu3, &QPushButton::clicked, this, &TForm1::Bu3Click);
-  bildmenue_anlegen();
+  // First, so that the controls lie over it.
+  Bild = new Bildflaeche(dialoge_, CLIENT_HOEHE - REIHE_OBEN, this);
+  Bild->setGeometry(rect());
+  connect(Bild->Avonvorn, &QAction::triggered, this, &TForm1::Von_vorn);
+  steuerung_anlegen();
 
   auto* vollbild = new QAction(this);
   vollbild->setShortcut(QKeySequence(Qt::Key_F11));
@@ -164,29 +136,94 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
 
 TForm1::~TForm1() = default;
 
-QGroupBox* TForm1::radiogruppe(const char* name, int left, int top, int width, int height, const QString& a,
-                               const QString& b, QButtonGroup*& gruppe) {
-  auto* g = new QGroupBox(this);
-  g->setObjectName(QString::fromLatin1(name));
-  g->setGeometry(left, top, width, height);
-  g->setAutoFillBackground(true);
-  gruppe = new QButtonGroup(g);
-  gruppe->setExclusive(true);
-  const int innen = width - 8;
-  const QString texte[2] = {a, b};
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(texte[i], g);
-    r->setGeometry(6 + i * innen / 2, (height - 17) / 2 + 1, innen / 2 - 2, 17);
-    gruppe->addButton(r, i);
+void TForm1::steuerung_anlegen() {
+  QFrame* letztes_panel = nullptr;
+  for (const Steuerelement& e : STEUERREIHE) {
+    QWidget* w = nullptr;
+    switch (e.art) {
+      case Steuerart::Panel:
+        w = letztes_panel = panel(this, e);
+        break;
+      case Steuerart::Beschriftung:
+        w = beschriftung(letztes_panel, e);  // the table lists each label after its panel
+        break;
+      case Steuerart::Liste:
+        w = liste(this, e);
+        break;
+      case Steuerart::Gruppe:
+        w = gruppe(this, e, e.option == "scale" ? gLinear_ : gF_);
+        break;
+      case Steuerart::Knopf:
+        w = knopf(this, e);
+        break;
+    }
+    w->setObjectName(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
   }
-  gruppe->button(0)->setChecked(true);
-  return g;
+  Bende = gefunden<QPushButton>(this, "Bende");
+  Bhintergrund = gefunden<QPushButton>(this, "Bhintergrund");
+  CBn = gefunden<QComboBox>(this, "CBn");
+  Bbmp = gefunden<QPushButton>(this, "Bbmp");
+  RGlinear = gefunden<QGroupBox>(this, "RGlinear");
+  CBu = gefunden<QComboBox>(this, "CBu");
+  Plin = gefunden<QFrame>(this, "Plin");
+  Llin = gefunden<QLabel>(this, "Llin");
+  Pn = gefunden<QFrame>(this, "Pn");
+  Ln = gefunden<QLabel>(this, "Ln");
+  Pu = gefunden<QFrame>(this, "Pu");
+  Lu = gefunden<QLabel>(this, "Lu");
+  CBfabt = gefunden<QComboBox>(this, "CBfabt");
+  Pfabt = gefunden<QFrame>(this, "Pfabt");
+  Lfabt = gefunden<QLabel>(this, "Lfabt");
+  RGf = gefunden<QGroupBox>(this, "RGf");
+  Pf = gefunden<QFrame>(this, "Pf");
+  Bu1 = gefunden<QPushButton>(this, "Bu1");
+  Bu2 = gefunden<QPushButton>(this, "Bu2");
+  Bu3 = gefunden<QPushButton>(this, "Bu3");
+
+  // Keyboard focus follows the table's tab order; panels take no focus, a
+  // group's two buttons follow each other.
+  std::vector<const Steuerelement*> reihe;
+  for (const Steuerelement& e : STEUERREIHE)
+    if (e.tab >= 0) reihe.push_back(&e);
+  std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+  std::vector<QWidget*> fokus;
+  for (const Steuerelement* e : reihe) {
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(e->name.data(), static_cast<qsizetype>(e->name.size())));
+    if (e->art == Steuerart::Gruppe) {
+      QButtonGroup* g = w == RGlinear ? gLinear_ : gF_;
+      fokus.push_back(g->button(0));
+      fokus.push_back(g->button(1));
+    } else {
+      fokus.push_back(w);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < fokus.size(); ++i) setTabOrder(fokus[i], fokus[i + 1]);
+
+  // The lists react to the user's choice only, never to an index set here.
+  connect(CBu, &QComboBox::activated, this, &TForm1::CBu_click);
+  connect(CBfabt, &QComboBox::activated, this, &TForm1::CBfabt_click);
+  connect(CBn, &QComboBox::activated, this, &TForm1::CBn_click);
+  // A click on the item already chosen changes nothing.
+  connect(gLinear_, &QButtonGroup::idClicked, this, [this](int id) {
+    if ((id == 0) != s_.Linear) RGlinear_click(id);
+  });
+  connect(gF_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id != static_cast<int>(s_.f_Achse)) RGf_click(id);
+  });
+  connect(Bende, &QPushButton::clicked, this, &TForm1::Bende_click);
+  connect(Bhintergrund, &QPushButton::clicked, this, &TForm1::Bhintergrund_click);
+  connect(Bbmp, &QPushButton::clicked, this, &TForm1::Bbitmap);
+  connect(Bu1, &QPushButton::clicked, this, &TForm1::Bu1Click);
+  connect(Bu2, &QPushButton::clicked, this, &TForm1::Bu2Click);
+  connect(Bu3, &QPushButton::clicked, this, &TForm1::Bu3Click);
 }
 
 QRadioButton* TForm1::RGlinear_knopf(int i) const { return static_cast<QRadioButton*>(gLinear_->button(i)); }
 QRadioButton* TForm1::RGf_knopf(int i) const { return static_cast<QRadioButton*>(gF_->button(i)); }
 int TForm1::RGlinear_index() const { return gLinear_->checkedId(); }
 int TForm1::RGf_index() const { return gF_->checkedId(); }
+
+Farbe TForm1::fensterfarbe() const { return Schema(s_).fenster; }
 
 void TForm1::Form_create() {
   const Bildschirm b = primaerer_bildschirm();
@@ -200,10 +237,8 @@ void TForm1::Form_create() {
 void TForm1::Form_active() {
   if (!erste_aktivierung_erfolgt_) {
     erste_aktivierung_erfolgt_ = true;
-    fensterfarbe_setzen(WEISS);
     // Numbers are written with a point, whatever the desktop's locale says.
     std::setlocale(LC_NUMERIC, "C");
-    s_.Ts = 1.0L / s_.fs;
     move(Fensterposition(primaerer_bildschirm()));
     setWindowTitle(Banner());
     CBu->setCurrentIndex(0);
@@ -221,8 +256,7 @@ void TForm1::CBu_click(int index) {
 }
 
 void TForm1::CBfabt_click(int index) {
-  s_.fs = static_cast<long double>(CBfabt->itemText(index).trimmed().toInt()) * 1000;
-  s_.Ts = 1.0L / s_.fs;
+  s_.fs = static_cast<reell>(CBfabt->itemText(index).trimmed().toInt()) * 1000;
   Knoepfe_setzen();
 }
 
@@ -236,7 +270,10 @@ void TForm1::RGlinear_click(int index) {
   Bild_zeichnen();
 }
 
-void TForm1::Fmax_click(int) { Bild_zeichnen(); }
+void TForm1::RGf_click(int index) {
+  s_.f_Achse = index == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
+  Bild_zeichnen();
+}
 
 void TForm1::Bu1Click() {
   s_.U1_an = true;
@@ -258,6 +295,11 @@ void TForm1::Bu3Click() {
   Bild_zeichnen();
 }
 
+void TForm1::Von_vorn() {
+  s_.Zeilen_setzen(0);
+  Knoepfe_setzen();
+}
+
 void TForm1::Knoepfe_setzen() {
   struct Fall {
     bool u1, u2, u3;
@@ -276,22 +318,21 @@ void TForm1::Knoepfe_setzen() {
 }
 
 void TForm1::Bhintergrund_click() {
-  Schema_setzen(s_, !s_.Hintergrund_weiss);
-  fensterfarbe_setzen(Schema(s_.Hintergrund_weiss).fenster);
+  s_.Hintergrund_weiss = !s_.Hintergrund_weiss;
   gruppenfarben_setzen(RGlinear);
   gruppenfarben_setzen(RGf);
-  canvas_.font.color = s_.Farbe_Text;
   update();
   Bild_zeichnen();
 }
 
 void TForm1::gruppenfarben_setzen(QGroupBox* g) {
+  const Farbschema f = Schema(s_);
   QPalette p = g->palette();
-  p.setColor(QPalette::Window, qfarbe(fenster_));
-  p.setColor(QPalette::Base, qfarbe(fenster_));
-  p.setColor(QPalette::WindowText, qfarbe(s_.Farbe_Text));
-  p.setColor(QPalette::Text, qfarbe(s_.Farbe_Text));
-  p.setColor(QPalette::ButtonText, qfarbe(s_.Farbe_Text));
+  p.setColor(QPalette::Window, qfarbe(f.fenster));
+  p.setColor(QPalette::Base, qfarbe(f.fenster));
+  p.setColor(QPalette::WindowText, qfarbe(f.Text));
+  p.setColor(QPalette::Text, qfarbe(f.Text));
+  p.setColor(QPalette::ButtonText, qfarbe(f.Text));
   g->setPalette(p);
   g->setAutoFillBackground(true);
   for (QObject* o : g->children()) {
@@ -304,149 +345,45 @@ void TForm1::gruppenfarben_setzen(QGroupBox* g) {
   }
 }
 
-void TForm1::Bbitmap() {
-  std::vector<Fensterspur> spuren;
-  DlgKnopf antwort;
-  {
-    // Where the question lay: it must be gone from there before the copy.
-    const Fensterbeobachter beobachter;
-    antwort = dialoge_->zeigen(this, DlgArt::Bestaetigung, Ja | Nein, BMP_Frage());
-    spuren = beobachter.spuren();
-  }
-  if (antwort == Nein) return;
-  const int nummer = BMP_freie_Nummer();
-  if (nummer == 0) {
-    dialoge_->zeigen(this, DlgArt::Warnung, OK, BMP_keine_Nummer());
-    return;
-  }
-  const std::string name = BMP_Dateiname(nummer);
-  const QString qname = QString::fromStdString(name);
-  // The system's own text for an error, after the file name.
-  const auto systemfehler = [&](int e) {
-    return qname + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
-  };
-  QString fehler;
-  {
-    // No click or key reaches the program until the copy is stored.
-    const Eingabesperre sperre;
-    const Sanduhr warten;
-    try {
-      const Aufnahme a = Bildschirm_aufnehmen(*greifer_, *this, spuren);
-      if (!a.sauber) {
-        fehler = BMP_nicht_sauber(qname);
-      } else if (a.bild.bild.isNull()) {
-        fehler =
-            QStringLiteral("%1: Die Bildschirm- Anzeige kann auf der Plattform \"%2\" nicht gelesen werden.")
-                .arg(qname, QGuiApplication::platformName());
-      } else {
-        const std::vector<unsigned char> daten = BMP_Datei(a.bild.bild, BMP_Bits(a.bild.tiefe));
-        const int e = daten.empty() ? EFBIG : BMP_schreiben(name, daten);
-        if (e != 0) fehler = systemfehler(e);
-      }
-    } catch (const std::bad_alloc&) {
-      fehler = systemfehler(ENOMEM);
-    }
-  }
-  if (!fehler.isEmpty()) {
-    dialoge_->zeigen(this, DlgArt::Fehler, OK, fehler);
-    return;
-  }
-  dialoge_->zeigen(this, DlgArt::Bestaetigung, OK,
-                   BMP_gespeichert(qname, QDir::toNativeSeparators(QDir::currentPath())));
-}
-
-void TForm1::fensterfarbe_setzen(Farbe f) {
-  // The window colour is the background the redraw clears the picture with;
-  // the controls keep their own colours.
-  fenster_ = f;
-}
+void TForm1::Bbitmap() { Bildschirmfoto_speichern(*dialoge_, *greifer_, *this); }
 
 void TForm1::Bild_zeichnen() {
   ++redraws_;
-  if (massstab_ > 1)
-    grossbild_zeichnen(true);
-  else
-    wb::Bild_zeichnen(canvas_, s_, fenster_, RGf_index(), a_);
-  update();
+  Bild->zeichnen(s_);
 }
 
 void TForm1::Vollbild_umschalten() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
-QRect TForm1::bildbereich() const {
-  return {bildort_, QSize(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_)),
-                          static_cast<int>(std::ceil(FLAECHE_HOEHE * massstab_)))};
-}
-
 void TForm1::ansicht_anordnen() {
-  // Places are taken while the window has its normal size, so whatever set
-  // them there is kept.
-  if (normal_angeordnet_) {
-    orte_.clear();
-    for (QObject* o : children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) orte_.push_back({w, w->geometry()});
-  }
-  const double b = width(), h = height();
-  massstab_ = std::max(1.0, std::min(b / CLIENT_BREITE, (h - (CLIENT_HOEHE - REIHE_OBEN)) / FLAECHE_HOEHE));
-  bildort_ = QPoint(std::max(0, static_cast<int>((b - CLIENT_BREITE * massstab_) / 2)), 0);
+  Bild->setGeometry(rect());
+  const double k = Bild->massstab();
+  const QRect bild = Bild->bildbereich();
   const QPoint reihe(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
-  for (const Ort& o : orte_) {
-    if (o.normal.top() >= REIHE_OBEN) {
-      o.w->move(o.normal.topLeft() + reihe);
+  for (const Steuerelement& e : STEUERREIHE) {
+    if (e.art == Steuerart::Beschriftung) continue;  // moves with its panel
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())),
+                                     Qt::FindDirectChildrenOnly);
+    const QRect normal = normalort(e);
+    if (normal.top() >= REIHE_OBEN) {
+      w->move(normal.topLeft() + reihe);
     } else {
       // In the picture (the step buttons): at the same spot of the grown
       // picture, at their own size.
-      const double mx = o.normal.x() + o.normal.width() / 2.0, my = o.normal.y() + o.normal.height() / 2.0;
-      o.w->move(static_cast<int>(std::lround(bildort_.x() + mx * massstab_ - o.normal.width() / 2.0)),
-                static_cast<int>(std::lround(bildort_.y() + my * massstab_ - o.normal.height() / 2.0)));
+      const QPointF mitte = QRectF(normal).center();
+      w->move(static_cast<int>(std::lround(bild.x() + mitte.x() * k - normal.width() / 2.0)),
+              static_cast<int>(std::lround(bild.y() + mitte.y() * k - normal.height() / 2.0)));
     }
   }
-  normal_angeordnet_ = size() == QSize(CLIENT_BREITE, CLIENT_HOEHE);
-}
-
-void TForm1::grossbild_zeichnen(bool mit_raster) {
-  const qreal r = devicePixelRatioF();
-  const QSize groesse(static_cast<int>(std::ceil(CLIENT_BREITE * massstab_ * r)),
-                      static_cast<int>(std::ceil(FLAECHE_HOEHE * massstab_ * r)));
-  if (grossbild_.size() != groesse) grossbild_ = QImage(groesse, QImage::Format_RGB32);
-  if (!maler_) maler_ = std::make_unique<Maler>();
-  maler_->beginnen(grossbild_, massstab_ * r);
-  VektorCanvas v(CLIENT_BREITE, CLIENT_HOEHE, schriftmass_, *maler_);
-  if (mit_raster) {
-    // One redraw for both: the canvas stays the picture of the normal size.
-    Doppelcanvas beide(canvas_, v);
-    wb::Bild_zeichnen(beide, s_, fenster_, RGf_index(), a_);
-  } else {
-    wb::Bild_zeichnen(v, s_, fenster_, RGf_index(), a_);
-  }
-  v.abschliessen();
-  maler_->beenden();
-  grossbild_.setDevicePixelRatio(r);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   ansicht_anordnen();
-  if (massstab_ == 1)
-    grossbild_ = QImage();
-  else if (erste_aktivierung_erfolgt_)
-    grossbild_zeichnen(false);  // the same picture at the new size
-  update();
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (size() == QSize(CLIENT_BREITE, CLIENT_HOEHE)) {
-    p.drawImage(0, 0, wb::Rasterbild(std::as_const(canvas_)));
-    return;
-  }
-  // Moved to a screen of another pixel ratio: the picture follows it.
-  if (massstab_ > 1 && erste_aktivierung_erfolgt_ && grossbild_.devicePixelRatio() != devicePixelRatioF())
-    grossbild_zeichnen(false);
-  p.fillRect(rect(), qfarbe(fenster_));
-  if (massstab_ > 1 && !grossbild_.isNull())
-    p.drawImage(bildort_, grossbild_);
-  else
-    p.drawImage(bildort_, wb::Rasterbild(std::as_const(canvas_)), QRect(0, 0, CLIENT_BREITE, FLAECHE_HOEHE));
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+  // The menu key wherever the focus is: the picture's menu, at the pointer.
+  if (e->reason() == QContextMenuEvent::Keyboard) Bild->Menue_zeigen(e->globalPos());
 }
 
 void TForm1::showEvent(QShowEvent* e) {

@@ -14,13 +14,12 @@ namespace {
 wb::Einstellungen schwerstes() {
   wb::Einstellungen s;
   s.fs = 50000;
-  s.Ts = 1.0L / s.fs;
   s.N = 128;
   s.Linear = false;
-  s.U1_an = s.U2_an = s.U3_an = true;
+  s.f_Achse = wb::Frequenzachse::Fest;
+  s.Zeilen_setzen(3);
   return s;
 }
-constexpr int FEST = 1;
 
 // Counts the calls and draws nothing: the cost of the redraw's own logic.
 struct Zaehler : wb::Canvas {
@@ -45,7 +44,7 @@ void Redraw(benchmark::State& st) {
   wb::RasterCanvas c(1017, 708);
   wb::Arbeitsdaten a;
   for (auto _ : st) {
-    wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
+    wb::Bild_zeichnen(c, s, a);
     benchmark::DoNotOptimize(c.pixels());
   }
 }
@@ -54,9 +53,8 @@ BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregat
 void NurRechnen(benchmark::State& st) {
   const wb::Einstellungen s = schwerstes();
   wb::Arbeitsdaten a;
-  const wb::Rechenvorgaben v{s.u_nr, s.fs, s.Ts, s.N, FEST};
   for (auto _ : st) {
-    wb::Signale_berechnen(v, a.Text_u, a.d);
+    wb::Signale_berechnen(s, a.Text_u, a.d);
     benchmark::DoNotOptimize(a.d.Umax);
   }
 }
@@ -68,7 +66,7 @@ void OhneZeichnen(benchmark::State& st) {
   wb::Arbeitsdaten a;
   for (auto _ : st) {
     z = Zaehler{};
-    wb::Bild_zeichnen(z, s, wb::WEISS, FEST, a);
+    wb::Bild_zeichnen(z, s, a);
   }
   st.counters["rectangles"] = static_cast<double>(z.rechtecke);
   st.counters["lines"] = static_cast<double>(z.linien);
@@ -81,7 +79,7 @@ void NurLinien(benchmark::State& st) {
   OhneText c;
   wb::Arbeitsdaten a;
   for (auto _ : st) {
-    wb::Bild_zeichnen(c, s, wb::WEISS, FEST, a);
+    wb::Bild_zeichnen(c, s, a);
     benchmark::DoNotOptimize(c.pixels());
   }
 }
@@ -89,12 +87,11 @@ BENCHMARK(NurLinien)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggre
 
 // The lightest picture for comparison: row 0 only, "variabel", linear.
 void RedrawStart(benchmark::State& st) {
-  wb::Einstellungen s;
-  s.Ts = 1.0L / s.fs;
+  const wb::Einstellungen s;
   wb::RasterCanvas c(1017, 708);
   wb::Arbeitsdaten a;
   for (auto _ : st) {
-    wb::Bild_zeichnen(c, s, wb::WEISS, 0, a);
+    wb::Bild_zeichnen(c, s, a);
     benchmark::DoNotOptimize(c.pixels());
   }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/grossbild.h"
+#include "app/bildflaeche.h"
 #include "app/tform1.h"
 #include "plot/bild.h"
 
@@ -48,27 +49,27 @@ std::unique_ptr<wb::TForm1> schweres_fenster() {
 void VollbildKlick(benchmark::State& st) {
   const auto f = schweres_fenster();
   for (auto _ : st) {
-    f->Fmax_click(1);
+    f->RGf_click(1);
     f->repaint();
   }
-  st.counters["scale"] = f->massstab();
-  st.counters["width_px"] = f->grossbild().width();
-  st.counters["height_px"] = f->grossbild().height();
+  st.counters["scale"] = f->Bild->massstab();
+  st.counters["width_px"] = f->Bild->grossbild().width();
+  st.counters["height_px"] = f->Bild->grossbild().height();
 }
 BENCHMARK(VollbildKlick)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The vector picture alone (with its computation), at the same size.
 void NurVektorbild(benchmark::State& st) {
   const auto f = schweres_fenster();
-  QImage bild(f->grossbild().size(), QImage::Format_RGB32);
+  QImage bild(f->Bild->grossbild().size(), QImage::Format_RGB32);
   wb::TabellenSchriftmass mass;
   wb::Arbeitsdaten a;
-  const double s = f->massstab();
+  const double s = f->Bild->massstab();
   wb::Maler m;
   for (auto _ : st) {
     m.beginnen(bild, s);
     wb::VektorCanvas v(wb::CLIENT_BREITE, wb::CLIENT_HOEHE, mass, m);
-    wb::Bild_zeichnen(v, f->einstellungen(), f->fensterfarbe(), f->RGf_index(), a);
+    wb::Bild_zeichnen(v, f->einstellungen(), a);
     v.abschliessen();
     m.beenden();
   }
@@ -81,7 +82,7 @@ void NormalKlick(benchmark::State& st) {
   f->resize(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
   QApplication::processEvents();
   for (auto _ : st) {
-    f->Fmax_click(1);
+    f->RGf_click(1);
     f->repaint();
   }
 }

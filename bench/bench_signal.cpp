@@ -44,19 +44,19 @@ constexpr int kWiederholungen = 25;
 // idle machine when others share it.
 double kleinster(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-Rechenvorgaben vorgaben(int nr, int khz, int N, int rgf) {
-  Rechenvorgaben v;
+// rgf: the frequency axis as the group's item, 0 "variabel", 1 "fest".
+Einstellungen vorgaben(int nr, int khz, int N, int rgf) {
+  Einstellungen v;
   v.u_nr = static_cast<std::uint8_t>(nr);
   v.fs = static_cast<long double>(khz) * 1000.0L;
-  v.Ts = 1.0L / v.fs;
   v.N = N;
-  v.rgf = rgf;
+  v.f_Achse = rgf == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
   return v;
 }
 
 // A whole run; allocations counted around the call only. Args: signal, kHz, N, RGf.
 void BM_Lauf(benchmark::State& state) {
-  const Rechenvorgaben v = vorgaben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+  const Einstellungen v = vorgaben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                     static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
   auto d = std::make_unique<Datensaetze>();
   std::string text;

@@ -8,6 +8,7 @@
 
 #include "export/bildexport.h"
 #include "export/exportwahl.h"
+#include "datei/schreiben.h"
 
 namespace {
 
@@ -36,14 +37,15 @@ int main(int argc, char** argv) {
   }
   const wb::Exportauftrag& auftrag = aufruf.auftrag;
   // Refuse a bad target before any drawing is done.
-  if (const std::string m = wb::Ziel_pruefen(auftrag.datei); !m.empty()) {
+  if (const std::string m = wb::Grund(auftrag.datei, wb::datei::Ziel_pruefen(auftrag.datei)); !m.empty()) {
     std::fprintf(stderr, "wellenbild-export: %s\n", m.c_str());
     return 2;
   }
 
-  // Text needs the font database of a GUI application, but nothing here is
-  // shown: the offscreen platform needs no display, whatever the session has.
-  // The toolkit gets no user arguments (it would act on -platform, -display).
+  // The image encoders live in the toolkit and are set up with its
+  // application object; nothing here is shown, so the offscreen platform
+  // needs no display, whatever the session has. The toolkit gets no user
+  // arguments (it would act on -platform, -display).
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(meldungen);
   int qt_argc = 1;
@@ -56,7 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wellenbild-export: the picture could not be encoded\n");
     return 1;
   }
-  if (const std::string m = wb::Datei_schreiben(auftrag.datei, inhalt); !m.empty()) {
+  const wb::datei::Ergebnis e = wb::datei::schreiben(auftrag.datei, inhalt, wb::datei::Modus::Ersetzen);
+  if (const std::string m = wb::Grund(auftrag.datei, e); !m.empty()) {
     std::fprintf(stderr, "wellenbild-export: %s\n", m.c_str());
     return 2;
   }

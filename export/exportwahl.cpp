@@ -2,13 +2,18 @@
 
 #include <cctype>
 
+#include "plot/optionen.h"
+
 namespace wb {
 
 namespace {
 
-constexpr const char* OPTIONEN_TEXT =
-    "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o (see --help)";
 constexpr const char* DATEI_ERLAUBT = "the file name ends in .png, .bmp or .svg";
+// Where the help's texts begin, and how wide its lines may be.
+constexpr std::size_t EINZUG = 17;
+constexpr std::size_t ZEILE = 80;
+
+std::string optionen_text() { return Optionsnamen("--", ", ") + ", -o (see --help)"; }
 
 bool endet_mit(std::string_view s, std::string_view e) {
   if (s.size() <= e.size()) return false;
@@ -25,12 +30,45 @@ Aufruf fehler(std::string m) {
   return a;
 }
 
+// `kopf` padded to the indent, then `text` broken between words so that no
+// line is longer than ZEILE; later lines indented.
+std::string absatz(std::string kopf, std::string_view text) {
+  std::string r = std::move(kopf);
+  std::size_t spalte = r.size();
+  if (spalte >= EINZUG) {
+    r += '\n';
+    spalte = 0;
+  }
+  r.append(EINZUG - spalte, ' ');
+  spalte = EINZUG;
+  bool erstes = true;
+  while (!text.empty()) {
+    const std::size_t lz = text.find(' ');
+    const std::string_view wort = text.substr(0, lz);
+    text = lz == std::string_view::npos ? std::string_view{} : text.substr(lz + 1);
+    if (!erstes && spalte + 1 + wort.size() > ZEILE) {
+      r += '\n';
+      r.append(EINZUG, ' ');
+      spalte = EINZUG;
+      erstes = true;
+    }
+    if (!erstes) {
+      r += ' ';
+      ++spalte;
+    }
+    r += wort;
+    spalte += wort.size();
+    erstes = false;
+  }
+  return r + '\n';
+}
+
 }  // namespace
 
 Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
   Aufruf ergebnis;
   ergebnis.art = Aufruf::Art::Auftrag;
-  Bildwahl& b = ergebnis.auftrag.bild;
+  Einstellungen& s = ergebnis.auftrag.bild;
   bool datei_gegeben = false;
 
   for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -41,7 +79,7 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
       return h;
     }
     if (arg.size() < 2 || arg[0] != '-')
-      return fehler("unexpected argument '" + Zeigbar(arg) + "'; options are " + OPTIONEN_TEXT);
+      return fehler("unexpected argument '" + Zeigbar(arg) + "'; options are " + optionen_text());
     std::string_view name = arg, wert;
     bool wert_da = false;
     if (const auto gleich = arg.find('='); arg.starts_with("--") && gleich != std::string_view::npos) {
@@ -52,7 +90,7 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
     const bool ist_datei = name == "-o" || name == "--output";
     const Option* opt = name.starts_with("--") ? Option_suchen(name.substr(2)) : nullptr;
     if (!ist_datei && !opt)
-      return fehler("unknown option '" + Zeigbar(name) + "'; options are " + OPTIONEN_TEXT);
+      return fehler("unknown option '" + Zeigbar(name) + "'; options are " + optionen_text());
     const char* erlaubt = ist_datei ? DATEI_ERLAUBT : opt->erlaubt;
     if (!wert_da) {
       if (i + 1 >= argumente.size()) return fehler(std::string(name) + " needs a value: " + erlaubt);
@@ -61,7 +99,7 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
     const auto falsch = [&] { return fehler(std::string(name) + " " + Zeigbar(wert) + ": " + erlaubt); };
 
     if (!ist_datei) {
-      if (Wahl_setzen(b, opt->name, wert) != Wahlergebnis::Gesetzt) return falsch();
+      if (Option_setzen(s, opt->name, wert) != Wahlergebnis::Gesetzt) return falsch();
       continue;
     }
     if (endet_mit(wert, ".png"))
@@ -81,52 +119,31 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
 }
 
 std::string Hilfetext() {
-  std::string signale;
-  for (const char* s : SIGNAL_TEXTE) {
-    std::string_view t(s);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    signale += "                 ";
-    signale += t;
-    signale += '\n';
+  std::string h =
+      "Usage: wellenbild-export [OPTION]... -o FILE\n"
+      "Draws the WELLENBILD picture for the given settings, without the window's\n"
+      "controls, as the window shows it.\n"
+      "\n";
+  const Einstellungen start;
+  for (const Option& o : OPTIONEN) {
+    h += absatz("  --" + std::string(o.name) + " " + o.platzhalter,
+                std::string(o.hilfe) + " (default " + o.wert(start) + ")");
+    for (std::string_view t : o.liste) {
+      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+      h += absatz("", t);
+    }
   }
-  return "Usage: wellenbild-export [OPTION]... -o FILE\n"
-         "Draws the WELLENBILD picture for the given settings, without the window's\n"
-         "controls, as the window shows it.\n"
-         "\n"
-         "  --signal S     test signal, numbered as in the list u(t)=: 1 to 17 (default 1)\n" +
-         signale +
-         "  --fs F         sampling frequency fs/kHz: 1000, 500, 400, 250, 200, 100, 50\n"
-         "                 (default 1000)\n"
-         "  --n N          window length N: 128, 64, 32, 16, 8 (default 128)\n"
-         "  --rows R       rows shown below row 0, as after pressing \"U1 zeichnen\" ...\n"
-         "                 \"U3 zeichnen\": 0, 1, 2, 3 (default 0)\n"
-         "  --scale V      | U(f) | : linear or db (default linear)\n"
-         "  --axis V       f-Achse : variabel or fest (default variabel)\n"
-         "  --scheme V     colours: white (dark on white) or black (as after\n"
-         "                 \"Invertieren\") (default white)\n"
-         "  -o, --output FILE\n"
-         "                 the picture; the extension chooses the format:\n"
-         "                 .png or .bmp  the window's pixels, 1017 x 708\n"
-         "                 .svg          vector graphics of the same picture\n"
-         "  -h, --help     this text\n"
+  h += absatz("  -o, --output FILE", "the picture; the extension chooses the format:");
+  h += absatz("", ".png or .bmp  the window's pixels, 1017 x 708");
+  h += absatz("", ".svg          vector graphics of the same picture");
+  h += absatz("  -h, --help", "this text");
+  return h +
          "\n"
          "Options may also be written --fs=500. An existing file of that name is\n"
          "replaced; a symbolic link there is refused.\n"
          "Exit status: 0 written, 2 bad arguments or output not writable, 1 other failure.\n"
          "\n"
          "Example: wellenbild-export --signal 6 --fs 500 --n 32 --rows 3 --scale db -o fig.svg\n";
-}
-
-std::string Befehl(const Bildwahl& b) {
-  // The link's fragment names every option once, in the order of the help.
-  std::string zeile = "wellenbild-export --";
-  for (const char c : Fragment(b)) {
-    if (c == '&')
-      zeile += " --";
-    else
-      zeile += c == '=' ? ' ' : c;
-  }
-  return zeile + " -o " + BEFEHL_DATEI;
 }
 
 }  // namespace wb

@@ -1,18 +1,18 @@
 #pragma once
-// The export tool's command line: the picture's options (plot/bildwahl.h) with
+// The export tool's command line: the picture's options (plot/optionen.h) with
 // "--" before them, and the output file.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "plot/bildwahl.h"
+#include "signal/einstellungen.h"
 
 namespace wb {
 
 enum class Dateiformat { PNG, BMP, SVG };
 
 struct Exportauftrag {
-  Bildwahl bild;
+  Einstellungen bild;
   std::string datei;
   Dateiformat format = Dateiformat::PNG;
 };
@@ -28,14 +28,7 @@ struct Aufruf {
 // "--opt=value"; a later option overrides an earlier one.
 Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente);
 
+// --help, made from the table of options.
 std::string Hilfetext();
-
-// The file the copied command writes, in the directory it is run in.
-inline constexpr const char* BEFEHL_DATEI = "wellenbild.png";
-
-// The command line that draws `b` into BEFEHL_DATEI, every option written out:
-// "wellenbild-export --signal 6 --fs 500 ... --scheme black -o wellenbild.png".
-// Only option names and values of our own appear, so no word needs quoting.
-std::string Befehl(const Bildwahl& b);
 
 }  // namespace wb

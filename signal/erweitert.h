@@ -15,11 +15,14 @@
 // Not modelled, because no value of this program comes near them: results
 // below the smallest normal number (about 3.4e-4932) become zero instead of
 // subnormal; above the largest they become infinite.
+//
+// Here the arithmetic and the comparisons; the rounding and the packing to
+// and from the host's types are in gerade_runden.h, sqrt in erweitert.cpp,
+// exp, log10, sin and cos in erweitert_funktionen.cpp.
 #include <bit>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <type_traits>
+
+#include "signal/gerade_runden.h"
 
 namespace wb {
 
@@ -46,7 +49,7 @@ class Erweitert {
 
   // The value of a host long double, rounded to nearest even (exact when the
   // host's long double is this format).
-  static constexpr Erweitert aus_host(long double v);
+  static constexpr Erweitert aus_host(long double v) { return erweitert_detail::aus_host(v); }
   // The exact value as a host long double (both x87 and quadruple hold it).
   long double host() const;
   // The exact value of a double.
@@ -84,7 +87,9 @@ class Erweitert {
   friend constexpr bool operator>=(Erweitert a, Erweitert b) { return b < a || a == b; }
 
   // Nearest integer, halves to even (lrint in the default rounding mode).
-  friend constexpr long lrint(Erweitert a) { return static_cast<long>(ganz_gerundet(a)); }
+  friend constexpr long lrint(Erweitert a) {
+    return static_cast<long>(erweitert_detail::ganz_gerundet(a.teile()));
+  }
   friend constexpr Erweitert fabs(Erweitert a) {
     a.s_ = 0;
     return a;
@@ -98,14 +103,15 @@ class Erweitert {
   friend Erweitert cos(Erweitert a);
 
  private:
-  static constexpr int E_MIN = -16382;
-  static constexpr int E_MAX = 16383;
-  static constexpr int SONDER = 0x7fffffff;  // exponent of infinity and NaN
-  static constexpr std::uint64_t EINS = std::uint64_t{1} << 63;
+  static constexpr int SONDER = erweitert_detail::SONDER;
+  static constexpr std::uint64_t EINS = erweitert_detail::EINS;
 
   constexpr Erweitert(std::uint64_t m, int e, std::uint32_t s) : m_(m), e_(e), s_(s) {}
-  static constexpr Erweitert unendlich(std::uint32_t s) { return {EINS, SONDER, s}; }
-  static constexpr Erweitert nan() { return {EINS | (EINS >> 1), SONDER, 0}; }
+  // From the parts the rounding and packing hand back.
+  constexpr Erweitert(erweitert_detail::Teile t) : m_(t.m), e_(t.e), s_(t.s) {}
+  constexpr erweitert_detail::Teile teile() const { return {m_, e_, s_}; }
+  static constexpr Erweitert unendlich(std::uint32_t s) { return erweitert_detail::unendlich(s); }
+  static constexpr Erweitert nan() { return erweitert_detail::nan(); }
 
   // The product of two 64-bit numbers as 128 bits.
   static constexpr void mal64(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
@@ -114,21 +120,6 @@ class Erweitert {
     const std::uint64_t mitte = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
     lo = (mitte << 32) | (p00 & 0xffffffffu);
     hi = p11 + (p01 >> 32) + (p10 >> 32) + (mitte >> 32);
-  }
-
-  // Rounds the mantissa hi:lo (bit 127 set; bits below the guard bit only
-  // tell whether anything is left) of the value hi:lo · 2^(e - 127).
-  static constexpr Erweitert runden(std::uint32_t s, int e, std::uint64_t hi, std::uint64_t lo) {
-    // Up when above half, or at half with an odd last bit; without a branch
-    // on the (unpredictable) guard bit.
-    const std::uint64_t auf = (lo >> 63) & (((lo << 1) != 0 ? 1u : 0u) | (hi & 1));
-    hi += auf;
-    if (hi == 0) [[unlikely]] {
-      hi = EINS;
-      ++e;
-    }
-    if (e > E_MAX || e < E_MIN) [[unlikely]] return e > E_MAX ? unendlich(s) : Erweitert{0, 0, s};
-    return {hi, e, s};
   }
 
   static constexpr Erweitert sonder_summe(Erweitert a, Erweitert b) {
@@ -151,16 +142,7 @@ class Erweitert {
     const int d = ae - (tausch ? a.e_ : b.e_);
     // b's mantissa shifted to a's exponent, what falls off kept as one bit.
     std::uint64_t bhi, blo;
-    if (d < 64) [[likely]] {
-      bhi = bm >> d;
-      blo = d == 0 ? 0 : bm << (64 - d);
-    } else if (d < 128) {
-      bhi = 0;
-      blo = d == 64 ? bm : (bm >> (d - 64)) | ((bm << (128 - d)) != 0 ? 1u : 0u);
-    } else {
-      bhi = 0;
-      blo = 1;
-    }
+    erweitert_detail::schieben(bm, d, bhi, blo);
     std::uint64_t hi, lo;
     int e = ae;
     if (a.s_ == b.s_) {
@@ -186,7 +168,7 @@ class Erweitert {
       lo <<= z;
       e -= z;
     }
-    return runden(as, e, hi, lo);
+    return erweitert_detail::runden(as, e, hi, lo);
   }
 
   static constexpr Erweitert produkt(Erweitert a, Erweitert b) {
@@ -202,7 +184,7 @@ class Erweitert {
     const int n = static_cast<int>(1 - (hi >> 63));
     hi = (hi << n) | ((lo >> 63) & static_cast<std::uint64_t>(n));
     lo <<= n;
-    return runden(s, a.e_ + b.e_ + 1 - n, hi, lo);
+    return erweitert_detail::runden(s, a.e_ + b.e_ + 1 - n, hi, lo);
   }
 
   static constexpr Erweitert quotient(Erweitert a, Erweitert b) {
@@ -230,7 +212,7 @@ class Erweitert {
       lo = (halb ? EINS : 0u) | (r != 0 && r != b.m_ - r ? 1u : 0u);
       e = a.e_ - b.e_ - 1;
     }
-    return runden(s, e, hi, lo);
+    return erweitert_detail::runden(s, e, hi, lo);
   }
 
   // <0, 0 or >0 as a < b, a == b (or unordered), a > b.
@@ -252,65 +234,9 @@ class Erweitert {
     return a.s_ != 0 ? -betrag : betrag;
   }
 
-  static constexpr long long ganz_gerundet(Erweitert a) {
-    if (a.m_ == 0 || a.e_ < -1) return 0;
-    std::uint64_t n;
-    if (a.e_ == -1) {
-      n = (a.m_ << 1) != 0 ? 1 : 0;  // in [0.5, 1): 0.5 goes to 0
-    } else if (a.e_ >= 63) {
-      return INT64_MIN;  // out of range: the FPU's "integer indefinite"
-    } else {
-      const int sh = 63 - a.e_;
-      n = a.m_ >> sh;
-      const std::uint64_t rest = sh == 0 ? 0 : a.m_ << (64 - sh);
-      if ((rest >> 63) != 0 && ((rest << 1) != 0 || (n & 1) != 0)) ++n;
-    }
-    const long long v = static_cast<long long>(n);
-    return a.s_ != 0 ? -v : v;
-  }
-
-  std::uint64_t m_ = 0;   // mantissa, leading one at bit 63; 0 for zero
-  std::int32_t e_ = 0;    // value = m_ · 2^(e_ - 63)
-  std::uint32_t s_ = 0;   // 1: negative
+  std::uint64_t m_ = 0;  // mantissa, leading one at bit 63; 0 for zero
+  std::int32_t e_ = 0;   // value = m_ · 2^(e_ - 63)
+  std::uint32_t s_ = 0;  // 1: negative
 };
-
-constexpr Erweitert Erweitert::aus_host(long double v) {
-  if (v != v) return nan();
-  // -0: the sign bit, where it can be read (no constant here is -0).
-  const std::uint32_t s = v < 0 || (!std::is_constant_evaluated() && std::signbit(v)) ? 1u : 0u;
-  if (s != 0) v = -v;
-  if (v == 0) return {0, 0, s};
-  if (v > LDBL_MAX) return unendlich(s);
-  // Scale by powers of two (exact) into [2^63, 2^64).
-  int e = 63;
-  constexpr long double ZWEI64 = 18446744073709551616.0L;
-  while (v >= ZWEI64 * ZWEI64) {
-    v /= ZWEI64;
-    e += 64;
-  }
-  while (v < 1.0L) {
-    v *= ZWEI64;
-    e -= 64;
-  }
-  while (v >= ZWEI64) {
-    v /= 2;
-    ++e;
-  }
-  while (v < ZWEI64 / 2) {
-    v *= 2;
-    --e;
-  }
-  std::uint64_t m = static_cast<std::uint64_t>(v);
-  const long double rest = v - static_cast<long double>(m);  // exact
-  if (rest > 0.5L || (rest == 0.5L && (m & 1) != 0)) {
-    if (++m == 0) {
-      m = EINS;
-      ++e;
-    }
-  }
-  if (e > E_MAX) return unendlich(s);
-  if (e < E_MIN) return {0, 0, s};
-  return {m, e, s};
-}
 
 }  // namespace wb

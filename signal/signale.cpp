@@ -29,15 +29,28 @@ reell Betraege(Spektrum& re, Spektrum& im, int bis) {
   return max;
 }
 
+// The fixed axis's Fourier integral: 4096 samples over 200 µs.
+constexpr reell FS_FT_FEST = 20480000.0L;
+
 // Sample i of a rate, as a quotient: summing steps would drift off the
 // interval ends that the signals test with "<=".
 reell zeitpunkt(int i, reell rate) { return reell(i) / rate; }
 
 }  // namespace
 
-void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze& d, bool integral_behalten) {
-  const std::uint8_t u_nr = v.u_nr;
-  const int N = v.N;
+bool Gleiches_Integral(const Einstellungen& a, const Einstellungen& b) {
+  return a.u_nr == b.u_nr && a.fs == b.fs && a.f_Achse == b.f_Achse;
+}
+
+bool Gleiche_Rechnung(const Einstellungen& a, const Einstellungen& b) {
+  return Gleiches_Integral(a, b) && a.N == b.N;
+}
+
+void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze& d, bool integral_behalten) {
+  const std::uint8_t u_nr = s.u_nr;
+  const int N = s.N;
+  const reell fs = s.fs;
+  const reell Ts = s.Ts();
 
   // 1, 2: nothing survives from an earlier run (but the kept integral).
   for (int k = Zeitfeld::lo; k <= Zeitfeld::hi; ++k) {
@@ -46,17 +59,17 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
     d.u2_t[k] = 0.0L;
     d.u3_t[k] = 0.0L;
   }
-  for (Spektrum* s : {&d.U_re, &d.U_im, &d.U1_re, &d.U1_im, &d.U2_re, &d.U2_im, &d.U3_re, &d.U3_im}) {
-    if (integral_behalten && (s == &d.U_re || s == &d.U_im)) continue;
-    s->fill(0.0L);
+  for (Spektrum* f : {&d.U_re, &d.U_im, &d.U1_re, &d.U1_im, &d.U2_re, &d.U2_im, &d.U3_re, &d.U3_im}) {
+    if (integral_behalten && (f == &d.U_re || f == &d.U_im)) continue;
+    f->fill(0.0L);
   }
 
   // 3: the fixed axis always spans 200 µs; the variable one 25 fs periods.
-  d.fs_FT = v.rgf == 0 ? (v.fs * 512.0L) / 25.0L : 20480000.0L;
+  d.fs_FT = s.f_Achse == Frequenzachse::Variabel ? (fs * 512.0L) / 25.0L : FS_FT_FEST;
 
   // 4: the description also fixes Tau and f_u of this run.
   Signalparameter par;
-  Zeitfunktion_text(u_nr, v.Ts, par, Text_u);
+  Zeitfunktion_text(u_nr, Ts, par, Text_u);
 
   if (!integral_behalten) {
     // 5: display samples of u(t); negative times stay 0.
@@ -69,22 +82,22 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
   }
 
   // 7: the sampled signal is read off the display grid, every P-th point.
-  const int P = static_cast<int>(nint(v.Ts / dt));
+  const int P = static_cast<int>(nint(Ts / dt));
   for (int k = 0; k <= 400; ++k) {
     if (k % P == 0) d.u1_t[k / P] = d.u_t[k];
   }
 
   // 8: spectrum of the sampled signal.
-  for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
   FFT(9, d.U1_re, d.U1_im);
   d.U1max = Betraege(d.U1_re, d.U1_im, 512);
 
   // 9: rectangular window of N samples.
-  const int K2 = static_cast<int>(nint(t_max / v.Ts));
+  const int K2 = static_cast<int>(nint(t_max / Ts));
   for (int n = 0; n <= K2; ++n) d.u2_t[n] = n <= N - 1 ? d.u1_t[n] : 0.0L;
 
   // 10: the same N samples, zero-filled to 512 (step 2 left the rest at 0).
-  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
   FFT(9, d.U2_re, d.U2_im);
   d.U2max = Betraege(d.U2_re, d.U2_im, 512);
 
@@ -95,16 +108,16 @@ void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze
   for (int n = 0; n <= K2; ++n) {
     if (n <= N - 1) d.u3_t[n] = d.u2_t[n];
   }
-  const int K1 = static_cast<int>(nint(t_min / v.Ts));
+  const int K1 = static_cast<int>(nint(t_min / Ts));
   for (int n = -1; n >= K1; --n) {
     const int j = n + N;
-    d.u3_t[n] = j <= K2 ? d.u3_t[j] : Zeitfunktion(u_nr, zeitpunkt(j, v.fs), par);
+    d.u3_t[n] = j <= K2 ? d.u3_t[j] : Zeitfunktion(u_nr, zeitpunkt(j, fs), par);
   }
   for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
 
   // 12: the DFT line spectrum of the N samples.
   const int m = static_cast<int>(nint(log10(reell(N)) / log10(reell(2))));
-  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, v.fs), par);
+  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
   FFT(m, d.U3_re, d.U3_im);
   d.U3max = Betraege(d.U3_re, d.U3_im, N);
 }

@@ -3,26 +3,23 @@
 #include <string>
 
 #include "signal/datensaetze.h"
+#include "signal/einstellungen.h"
 
 namespace wb {
-
-// What the computation run reads of the settings.
-struct Rechenvorgaben {
-  std::uint8_t u_nr = 0;
-  reell fs = 1000000.0L;
-  reell Ts = reell(1) / 1000000;
-  int N = 128;
-  int rgf = 0;  // item index of the frequency-axis group: 0 "variabel", 1 "fest"
-  friend bool operator==(const Rechenvorgaben&, const Rechenvorgaben&) = default;
-};
 
 // One computation run: clears and refills every data set, writes the
 // description line into Text_u. Allocates nothing once Text_u has capacity.
 // With `integral_behalten`, the display samples u_t and the Fourier integral
 // (U_re, U_im, Umax, fs_FT) are kept from the last run, which must have been
-// for the same u_nr, fs, Ts and rgf: they do not depend on N, and they are
-// most of the run's cost.
-void Signale_berechnen(const Rechenvorgaben& v, std::string& Text_u, Datensaetze& d,
+// for the same signal, fs and frequency axis: they do not depend on N, and
+// they are most of the run's cost. Reads u_nr, fs, N and f_Achse.
+void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze& d,
                        bool integral_behalten = false);
+
+// Whether two settings give the same data sets: the same signal, fs, N and
+// frequency axis (the scale, the rows and the colours do not enter them).
+bool Gleiche_Rechnung(const Einstellungen& a, const Einstellungen& b);
+// Whether they differ in N at most: the Fourier integral can be kept.
+bool Gleiches_Integral(const Einstellungen& a, const Einstellungen& b);
 
 }  // namespace wb

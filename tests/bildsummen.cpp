@@ -9,28 +9,22 @@
 
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
-#include "plot/bildwahl.h"
+#include "plot/listen.h"
+#include "plot/optionen.h"
+#include "wahl.h"
 
 int main() {
   using namespace wb;
   RasterCanvas c(BILD_BREITE, BILD_HOEHE);
   const auto a = std::make_unique<Arbeitsdaten>();
-  Bildwahl w;
-  w.zeilen = 3;
   for (int signal = 1; signal <= SIGNALE_ANZAHL; ++signal)
     for (int fs : RATEN_KHZ)
       for (int n : LAENGEN_N)
         for (int fest = 0; fest < 2; ++fest)
           for (int linear = 0; linear < 2; ++linear)
             for (int weiss = 0; weiss < 2; ++weiss) {
-              w.signal = signal;
-              w.fs_kHz = fs;
-              w.N = n;
-              w.fest = fest != 0;
-              w.linear = linear != 0;
-              w.weiss = weiss != 0;
-              const Bildvorgabe v = Vorgabe(w);
-              Bild_zeichnen_sparsam(c, v.s, v.fenster, v.rgf, *a);
+              const Einstellungen w = wb_test::Wahl(signal, fs, n, 3, linear != 0, fest != 0, weiss != 0);
+              Bild_zeichnen_sparsam(c, w, *a);
               std::uint32_t h = 0x811c9dc5u;
               const std::uint32_t* p = c.pixels();
               for (int i = 0; i < BILD_BREITE * BILD_HOEHE; ++i) h = (h ^ (p[i] & 0xffffffu)) * 0x01000193u;

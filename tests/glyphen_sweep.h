@@ -35,14 +35,14 @@ inline std::vector<Beschriftung> Alle_beschriftungen() {
               wb::Einstellungen s;
               s.u_nr = static_cast<std::uint8_t>(nr);
               s.fs = static_cast<long double>(khz) * 1000;
-              s.Ts = 1.0L / s.fs;
+              s.f_Achse = rgf == 0 ? wb::Frequenzachse::Variabel : wb::Frequenzachse::Fest;
               s.N = N;
               s.Linear = linear;
               s.U1_an = zeilen >= 1;
               s.U2_an = zeilen >= 2;
               s.U3_an = zeilen >= 3;
               c.clear();
-              wb::Bild_zeichnen(c, s, wb::WEISS, rgf, *a);
+              wb::Bild_zeichnen(c, s, *a);
               for (std::size_t i = 0; i < c.calls.size(); ++i) {
                 const wb::Call& t = c.calls[i];
                 if (t.kind != wb::Call::Kind::TextOut) continue;

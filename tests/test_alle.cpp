@@ -177,14 +177,14 @@ TEST_P(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTh
           wb::Einstellungen s;
           s.u_nr = static_cast<std::uint8_t>(nr);
           s.fs = static_cast<long double>(khz) * 1000;
-          s.Ts = 1.0L / s.fs;
+          s.f_Achse = rgf == 0 ? wb::Frequenzachse::Variabel : wb::Frequenzachse::Fest;
           s.N = N;
           s.Linear = linear;
           s.U1_an = s.U2_an = s.U3_an = true;
           const wb::Einstellungen vorher = s;
 
           c.beginnen();
-          wb::Bild_zeichnen(c, s, wb::WEISS, rgf, *a);
+          wb::Bild_zeichnen(c, s, *a);
           ++bilder;
           gesamt.nehmen(c.ausdehnung);
           const std::string wo = einstellung_text(nr, khz, N, linear, rgf);

@@ -10,11 +10,15 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "app/bildflaeche.h"
 #include "app/plattform.h"
 #include "app/tform1.h"
 #include "fenster_umgebung.h"
+#include "plot/bilddatei.h"
 #include "qt_umgebung.h"
 
 namespace {
@@ -78,7 +82,7 @@ TEST_F(Fenster, StartsWithTheInitialSettingsAndRowZeroOnly) {
   const wb::Einstellungen& s = f->einstellungen();
   EXPECT_EQ(s.u_nr, 0);
   EXPECT_EQ(s.fs, 1000000.0L);
-  EXPECT_EQ(s.Ts, 1.0L / 1000000.0L);
+  EXPECT_EQ(s.Ts(), 1.0L / 1000000.0L);
   EXPECT_EQ(s.N, 128);
   EXPECT_TRUE(s.Linear);
   EXPECT_FALSE(s.U1_an || s.U2_an || s.U3_an);
@@ -95,8 +99,8 @@ TEST_F(Fenster, StartsWithTheInitialSettingsAndRowZeroOnly) {
   EXPECT_EQ(f->fensterfarbe(), wb::WEISS);
   EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("WELLENBILD")));
   // Row 0 drawn, the place of row 1 still background.
-  EXPECT_EQ(f->canvas().pixel(4, 5), 0x000000u);
-  EXPECT_EQ(f->canvas().pixel(4, 252), 0xFFFFFFu);
+  EXPECT_EQ(f->Bild->canvas().pixel(4, 5), 0x000000u);
+  EXPECT_EQ(f->Bild->canvas().pixel(4, 252), 0xFFFFFFu);
 }
 
 TEST_F(Fenster, ControlsStandWhereTheLayoutPutsThem) {
@@ -202,7 +206,7 @@ TEST_F(Fenster, EachListChoiceStoresItsSettingAndRedrawsOnce) {
     EXPECT_EQ(redraws_bei([&] { waehlen(cb, c.index); }), schritte);
     const wb::Einstellungen& s = f->einstellungen();
     EXPECT_EQ(s.fs, c.fs);
-    EXPECT_EQ(s.Ts, 1.0L / c.fs);
+    EXPECT_EQ(s.Ts(), 1.0L / c.fs);
     EXPECT_EQ(s.N, c.N);
     EXPECT_EQ(s.u_nr, c.u_nr);
   }
@@ -211,7 +215,7 @@ TEST_F(Fenster, EachListChoiceStoresItsSettingAndRedrawsOnce) {
 TEST_F(Fenster, ActivatingOneItemCausesExactlyOneRedrawAndSettingAnIndexNone) {
   EXPECT_EQ(redraws_bei([&] { emit f->CBfabt->activated(6); }), 1);
   EXPECT_EQ(f->einstellungen().fs, 50000.0L);
-  EXPECT_EQ(f->einstellungen().Ts, 1.0L / 50000.0L);
+  EXPECT_EQ(f->einstellungen().Ts(), 1.0L / 50000.0L);
   EXPECT_EQ(redraws_bei([&] { emit f->CBn->activated(4); }), 1);
   EXPECT_EQ(f->einstellungen().N, 8);
   // The program setting an index is no choice of the user's.
@@ -224,11 +228,14 @@ TEST_F(Fenster, ActivatingOneItemCausesExactlyOneRedrawAndSettingAnIndexNone) {
   EXPECT_EQ(f->einstellungen().u_nr, 1);
 }
 
-TEST_F(Fenster, RadioGroupsRedrawOnceAndOnlyTheScaleIsStored) {
-  const wb::Einstellungen vorher = f->einstellungen();
+TEST_F(Fenster, RadioGroupsRedrawOnceAndStoreTheirChoiceAlone) {
+  wb::Einstellungen soll = f->einstellungen();
+  soll.f_Achse = wb::Frequenzachse::Fest;
   EXPECT_EQ(redraws_bei([&] { QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton); }), 1);
   EXPECT_EQ(f->RGf_index(), 1);
-  EXPECT_EQ(f->einstellungen(), vorher);  // the axis choice has no variable
+  EXPECT_EQ(f->einstellungen(), soll);
+  // A click on the item already chosen changes nothing and draws nothing.
+  EXPECT_EQ(redraws_bei([&] { QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton); }), 0);
   EXPECT_EQ(redraws_bei([&] { QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton); }), 1);
   EXPECT_FALSE(f->einstellungen().Linear);
   EXPECT_EQ(redraws_bei([&] { QTest::mouseClick(f->RGlinear_knopf(0), Qt::LeftButton); }), 1);
@@ -275,15 +282,15 @@ TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {
     Anzeigefall fall;
   };
   for (const Fall& c : {Fall{1024, 768, 96, Anzeigefall::Keiner}, Fall{1920, 1080, 96, Anzeigefall::Keiner},
-                        Fall{800, 600, 96, Anzeigefall::A}, Fall{1024, 600, 96, Anzeigefall::A},
-                        Fall{1000, 800, 96, Anzeigefall::A}, Fall{800, 600, 120, Anzeigefall::B},
-                        Fall{1280, 1024, 120, Anzeigefall::C}, Fall{1280, 1024, 72, Anzeigefall::C}}) {
+                        Fall{800, 600, 96, Anzeigefall::Aufloesung}, Fall{1024, 600, 96, Anzeigefall::Aufloesung},
+                        Fall{1000, 800, 96, Anzeigefall::Aufloesung}, Fall{800, 600, 120, Anzeigefall::AufloesungUndSchrift},
+                        Fall{1280, 1024, 120, Anzeigefall::Schrift}, Fall{1280, 1024, 72, Anzeigefall::Schrift}}) {
     wb::Bildschirm b{c.w, c.h, c.dpi, {}};
     EXPECT_EQ(wb::Anzeigepruefung(wb::Kleine_Schrift(b), c.w, c.h), c.fall)
         << c.w << "x" << c.h << "@" << c.dpi;
   }
-  EXPECT_TRUE(wb::Anzeigetext(Anzeigefall::A).contains(QChar('\r')));
-  EXPECT_FALSE(wb::Anzeigetext(Anzeigefall::A).contains(QChar('\n')));
+  EXPECT_TRUE(wb::Anzeigetext(Anzeigefall::Aufloesung).contains(QChar('\r')));
+  EXPECT_FALSE(wb::Anzeigetext(Anzeigefall::Aufloesung).contains(QChar('\n')));
   EXPECT_TRUE(wb::Anzeigetext(Anzeigefall::Keiner).isEmpty());
 }
 
@@ -295,8 +302,8 @@ TEST(Anzeigepruefung, TheTextsNameWhereALinuxDesktopSetsResolutionAndScaling) {
     Anzeigefall fall;
     bool aufloesung, skalierung;
   };
-  for (const Fall& c : {Fall{Anzeigefall::A, true, false}, Fall{Anzeigefall::B, true, true},
-                        Fall{Anzeigefall::C, false, true}}) {
+  for (const Fall& c : {Fall{Anzeigefall::Aufloesung, true, false}, Fall{Anzeigefall::AufloesungUndSchrift, true, true},
+                        Fall{Anzeigefall::Schrift, false, true}}) {
     const QString t = wb::Anzeigetext(c.fall);
     const QString name = QString(QChar('A' + static_cast<int>(c.fall) - 1));
     EXPECT_FALSE(t.contains(QStringLiteral("Eistellung"))) << name.toStdString();
@@ -315,3 +322,14 @@ TEST(Anzeigepruefung, TheTextsNameWhereALinuxDesktopSetsResolutionAndScaling) {
 }
 
 }  // namespace
+
+TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {
+  // Before the first showing nothing has been set up yet; a redraw then must
+  // still draw the start picture (the sampling period follows fs from the
+  // start, and a division by a period of 0 once ended the program).
+  wb::TForm1 f(std::make_shared<wb_test::Antworter>());
+  f.Von_vorn();
+  EXPECT_EQ(f.redraws(), 1);
+  const wb::RasterCanvas soll = wb::Bild_als_Raster(wb::Einstellungen{});
+  EXPECT_TRUE(std::equal(soll.pixels(), soll.pixels() + soll.width() * soll.height(), f.Bild->canvas().pixels()));
+}

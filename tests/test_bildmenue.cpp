@@ -25,12 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "app/bildflaeche.h"
 #include "app/rasterbild.h"
 #include "app/tform1.h"
-#include "export/bildexport.h"
 #include "export/exportwahl.h"
 #include "fenster_umgebung.h"
+#include "plot/bilddatei.h"
+#include "plot/listen.h"
+#include "plot/optionen.h"
 #include "qt_umgebung.h"
+#include "wahl.h"
 
 namespace wb {
 namespace {
@@ -54,8 +58,10 @@ struct Fenster {
   std::unique_ptr<TForm1> f = std::make_unique<TForm1>(dlg);
 };
 
+using wb_test::Wahl;
+
 // A shown, active window driven through its controls to the settings `w`.
-Fenster fenster(const Bildwahl& w) {
+Fenster fenster(const Einstellungen& w) {
   Fenster fe;
   TForm1* f = fe.f.get();
   EXPECT_TRUE(wb_test::gezeigt(f));
@@ -70,16 +76,16 @@ Fenster fenster(const Bildwahl& w) {
     }
     ADD_FAILURE() << "no item " << wert;
   };
-  waehlen(f->CBu, w.signal);
-  waehlen(f->CBfabt, w.fs_kHz);
+  waehlen(f->CBu, w.u_nr + 1);
+  waehlen(f->CBfabt, static_cast<int>(lrint(w.fs / 1000)));
   waehlen(f->CBn, w.N);
   QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
-  for (int i = 0; i < w.zeilen; ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
-  if (!w.linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
-  if (w.fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
-  if (!w.weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
+  for (int i = 0; i < w.Zeilen(); ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
+  if (!w.Linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
+  if (w.f_Achse == Frequenzachse::Fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
+  if (!w.Hintergrund_weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(f->bildwahl(), w);
+  EXPECT_EQ(f->einstellungen(), w);
   return fe;
 }
 
@@ -96,58 +102,61 @@ std::string unterschied(const QImage& a, const QImage& b) {
   return {};
 }
 
-QImage leinwand(const TForm1& f) { return Rasterbild(f.canvas()).copy(); }
+QImage leinwand(const TForm1& f) { return Rasterbild(f.Bild->canvas()).copy(); }
 
 // Settings that differ in every option from the start and from each other.
-const Bildwahl FAELLE[] = {
-    Bildwahl{},
-    Bildwahl{6, 500, 32, 3, false, true, false},
-    Bildwahl{17, 50, 8, 1, true, true, true},
-    Bildwahl{11, 400, 64, 2, false, false, false},
-    Bildwahl{14, 100, 16, 3, true, false, true},
+const Einstellungen FAELLE[] = {
+    Einstellungen{},
+    Wahl(6, 500, 32, 3, false, true, false),
+    Wahl(17, 50, 8, 1, true, true, true),
+    Wahl(11, 400, 64, 2, false, false, false),
+    Wahl(14, 100, 16, 3, true, false, true),
 };
 
-std::string name(const Bildwahl& b) { return Fragment(b); }
+std::string name(const Einstellungen& b) { return Fragment(b); }
 
 TEST(Bildmenue, OffersItsFourEntriesWithTheirKeys) {
   Fenster fe;
-  const QList<QAction*> eintraege = fe.f->Mbild->actions();
+  const QList<QAction*> eintraege = fe.f->Bild->Mbild->actions();
   QStringList texte;
   for (QAction* a : eintraege)
     if (!a->isSeparator()) texte << a->text();
   EXPECT_EQ(texte, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern unter ..."),
                                 QStringLiteral("Befehl kopieren"), QStringLiteral("Von vorn")}));
-  EXPECT_EQ(fe.f->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-  EXPECT_EQ(fe.f->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(fe.f->Bild->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  EXPECT_EQ(fe.f->Bild->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
-TEST(Bildmenue, OpensOnThePictureButNotOnAControl) {
-  Fenster fe = fenster(Bildwahl{});
+TEST(Bildmenue, OpensOnThePictureButNotOnAControlAndWithTheMenuKeyOnAButton) {
+  Fenster fe = fenster(Einstellungen{});
   TForm1* f = fe.f.get();
   struct Fall {
     const char* wo;
     QWidget* ziel;
     QPoint ort;  // in the target
+    QContextMenuEvent::Reason wie;
     bool offen;
   };
+  const auto maus = QContextMenuEvent::Mouse;
   const Fall faelle[] = {
-      {"picture, row 0", f, QPoint(300, 100), true},
-      {"picture, empty row 3", f, QPoint(700, 600), true},
-      {"button U1 zeichnen", f->Bu1, QPoint(10, 10), false},
-      {"signal list", f->CBu, QPoint(10, 10), false},
-      {"Beenden", f->Bende, QPoint(10, 10), false},
+      {"picture, row 0", f->Bild, QPoint(300, 100), maus, true},
+      {"picture, empty row 3", f->Bild, QPoint(700, 600), maus, true},
+      {"button U1 zeichnen", f->Bu1, QPoint(10, 10), maus, false},
+      {"signal list", f->CBu, QPoint(10, 10), maus, false},
+      {"Beenden", f->Bende, QPoint(10, 10), maus, false},
+      {"menu key on Beenden", f->Bende, QPoint(10, 10), QContextMenuEvent::Keyboard, true},
   };
   for (const Fall& c : faelle) {
-    QContextMenuEvent e(QContextMenuEvent::Mouse, c.ort, c.ziel->mapToGlobal(c.ort));
+    QContextMenuEvent e(c.wie, c.ort, c.ziel->mapToGlobal(c.ort));
     QApplication::sendEvent(c.ziel, &e);
     QApplication::processEvents();
-    EXPECT_EQ(f->Mbild->isVisible(), c.offen) << c.wo;
-    f->Mbild->hide();
+    EXPECT_EQ(f->Bild->Mbild->isVisible(), c.offen) << c.wo;
+    f->Bild->Mbild->hide();
   }
 }
 
 TEST(Bildmenue, CtrlCPutsExactlyTheCanvasOnTheClipboardAndKeepsIt) {
-  for (const Bildwahl& w : FAELLE) {
+  for (const Einstellungen& w : FAELLE) {
     Fenster fe = fenster(w);
     TForm1* f = fe.f.get();
     QGuiApplication::clipboard()->clear();
@@ -158,7 +167,7 @@ TEST(Bildmenue, CtrlCPutsExactlyTheCanvasOnTheClipboardAndKeepsIt) {
     EXPECT_EQ(unterschied(kopie, vorher), "") << name(w);
 
     // The next redraw draws over the canvas, not over what was copied.
-    f->CBu_click(w.signal == 1 ? 1 : 0);
+    f->CBu_click(w.u_nr == 0 ? 1 : 0);
     ASSERT_NE(unterschied(leinwand(*f), vorher), "") << name(w);
     EXPECT_EQ(unterschied(QGuiApplication::clipboard()->image(), vorher), "") << name(w);
   }
@@ -189,9 +198,9 @@ Lauf in_der_shell(const QString& zeile, const QString& verzeichnis) {
 }
 
 TEST(Bildmenue, TheCopiedCommandRunInAShellDrawsTheCanvas) {
-  for (const Bildwahl& w : FAELLE) {
+  for (const Einstellungen& w : FAELLE) {
     Fenster fe = fenster(w);
-    fe.f->Abefehl->trigger();
+    fe.f->Bild->Abefehl->trigger();
     const QString zeile = QGuiApplication::clipboard()->text();
     QTemporaryDir dir;
     const Lauf r = in_der_shell(zeile, dir.path());
@@ -203,8 +212,8 @@ TEST(Bildmenue, TheCopiedCommandRunInAShellDrawsTheCanvas) {
 }
 
 TEST(Bildmenue, TheCommandNamesEveryOption) {
-  Fenster fe = fenster(Bildwahl{6, 500, 32, 3, false, true, false});
-  fe.f->Abefehl->trigger();
+  Fenster fe = fenster(Wahl(6, 500, 32, 3, false, true, false));
+  fe.f->Bild->Abefehl->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
             "wellenbild-export --signal 6 --fs 500 --n 32 --rows 3 --scale db --axis fest --scheme black "
             "-o wellenbild.png");
@@ -220,8 +229,8 @@ TEST(Befehl, ReadsBackToTheSameSettingsForEverySetting) {
       for (int n : LAENGEN_N)
         for (int zeilen = 0; zeilen <= 3; ++zeilen)
           for (int schalter = 0; schalter < 8; ++schalter) {
-            const Bildwahl b{
-                signal, fs, n, zeilen, (schalter & 1) != 0, (schalter & 2) != 0, (schalter & 4) != 0};
+            const Einstellungen b =
+                Wahl(signal, fs, n, zeilen, (schalter & 1) != 0, (schalter & 2) != 0, (schalter & 4) != 0);
             const std::string zeile = Befehl(b);
             ASSERT_EQ(zeile.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789 -."), std::string::npos)
                 << zeile;
@@ -245,22 +254,21 @@ TEST(Befehl, ReadsBackToTheSameSettingsForEverySetting) {
 }
 
 TEST(Bildmenue, VonVornGivesTheStartWithTheSettingsKept) {
-  for (Bildwahl w : FAELLE) {
+  for (const Einstellungen& w : FAELLE) {
     Fenster fe = fenster(w);
     TForm1* f = fe.f.get();
     const long redraws = f->redraws();
-    f->Avonvorn->trigger();
+    f->Bild->Avonvorn->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f->redraws(), redraws + 1) << name(w);
 
     // A window brought to the same settings without pressing the step buttons.
-    Bildwahl start = w;
-    start.zeilen = 0;
+    Einstellungen start = w;
+    start.Zeilen_setzen(0);
     Fenster ref = fenster(start);
     TForm1* g = ref.f.get();
     EXPECT_TRUE(f->einstellungen() == g->einstellungen()) << name(w);
     EXPECT_EQ(f->fensterfarbe(), g->fensterfarbe()) << name(w);
-    EXPECT_EQ(f->bildwahl(), start) << name(w);
     for (auto knopf : {&TForm1::Bu1, &TForm1::Bu2, &TForm1::Bu3})
       EXPECT_EQ((f->*knopf)->isHidden(), (g->*knopf)->isHidden()) << name(w);
     EXPECT_FALSE(f->Bu1->isHidden());
@@ -276,7 +284,7 @@ TEST(Bildmenue, VonVornGivesTheStartWithTheSettingsKept) {
       ASSERT_FALSE(schritte[i]->isHidden()) << name(w) << " step " << i + 1;
       QTest::mouseClick(schritte[i], Qt::LeftButton);
     }
-    EXPECT_EQ(f->bildwahl().zeilen, 3) << name(w);
+    EXPECT_EQ(f->einstellungen().Zeilen(), 3) << name(w);
   }
 }
 
@@ -323,7 +331,7 @@ TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
        },
        Speicherfall::Nichts, true},
   };
-  const Bildwahl w{6, 500, 32, 3, false, true, false};
+  const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
   Fenster fe = fenster(w);
   TForm1* f = fe.f.get();
   for (const Speicherfall& c : faelle) {
@@ -368,15 +376,15 @@ TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
 }
 
 TEST(Bildmenue, SaveAsOffersTheLastNameSaved) {
-  Fenster fe = fenster(Bildwahl{});
+  Fenster fe = fenster(Einstellungen{});
   QTemporaryDir tmp;
   fe.dlg->datei = QString();
-  fe.f->Aspeichern->trigger();  // cancelled: remembers nothing
+  fe.f->Bild->Aspeichern->trigger();  // cancelled: remembers nothing
   fe.dlg->datei = QDir(tmp.path()).filePath(QStringLiteral("erste.svg"));
-  fe.f->Aspeichern->trigger();
+  fe.f->Bild->Aspeichern->trigger();
   fe.dlg->datei = QDir(tmp.path()).filePath(QStringLiteral("fehlt/zweite.png"));
-  fe.f->Aspeichern->trigger();  // failed: remembers nothing either
-  fe.f->Aspeichern->trigger();
+  fe.f->Bild->Aspeichern->trigger();  // failed: remembers nothing either
+  fe.f->Bild->Aspeichern->trigger();
   EXPECT_EQ(fe.dlg->vorschlaege,
             (std::vector<QString>{QStringLiteral("wellenbild.png"), QStringLiteral("wellenbild.png"),
                                   QDir(tmp.path()).filePath(QStringLiteral("erste.svg")),

@@ -29,8 +29,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
+#include "app/foto_nummer.h"
 #include "app/plattform.h"
+#include "datei/bmp.h"
 #include "app/tform1.h"
 #include "fenster_umgebung.h"
 
@@ -218,51 +221,13 @@ TEST(BMP_Dateiname, TwoDigitsWithALeadingZeroBelowTen) {
   EXPECT_EQ(wb::BMP_Dateiname(99), "WELLENBILD99.BMP");
 }
 
-TEST(BMP_Datei, HeadersAndBottomUpRowsPaddedToFourBytes) {
-  // 3 x 2: a 24-bit row is 9 bytes and padded to 12, a 32-bit row is 12.
-  QImage b(3, 2, QImage::Format_RGB32);
-  const QRgb oben[3] = {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)};
-  const QRgb unten[3] = {qRgb(10, 11, 12), qRgb(13, 14, 15), qRgb(16, 17, 18)};
-  for (int x = 0; x < 3; ++x) {
-    b.setPixel(x, 0, oben[x]);
-    b.setPixel(x, 1, unten[x]);
-  }
-  struct Fall {
-    int bits;
-    std::vector<unsigned char> pixel;  // bottom row first, B G R (0)
-  };
-  const Fall faelle[] = {
-      {24, {12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0}},
-      {32, {12, 11, 10, 0, 15, 14, 13, 0, 18, 17, 16, 0, 3, 2, 1, 0, 6, 5, 4, 0, 9, 8, 7, 0}},
-  };
-  const auto u32 = [](const std::vector<unsigned char>& d, std::size_t i) {
-    return d[i] | d[i + 1] << 8 | d[i + 2] << 16 | static_cast<std::uint32_t>(d[i + 3]) << 24;
-  };
-  const auto u16 = [](const std::vector<unsigned char>& d, std::size_t i) { return d[i] | d[i + 1] << 8; };
-  for (const Fall& c : faelle) {
-    const std::vector<unsigned char> d = wb::BMP_Datei(b, c.bits);
-    ASSERT_EQ(d.size(), 54 + c.pixel.size()) << c.bits;
-    EXPECT_EQ(d[0], 'B');
-    EXPECT_EQ(d[1], 'M');
-    EXPECT_EQ(u32(d, 2), d.size());  // file size
-    EXPECT_EQ(u32(d, 6), 0u);        // reserved
-    EXPECT_EQ(u32(d, 10), 54u);      // offset of the pixels
-    EXPECT_EQ(u32(d, 14), 40u);      // BITMAPINFOHEADER
-    EXPECT_EQ(u32(d, 18), 3u);       // width
-    EXPECT_EQ(u32(d, 22), 2u);       // height, positive: bottom-up
-    EXPECT_EQ(u16(d, 26), 1);        // planes
-    EXPECT_EQ(u16(d, 28), c.bits);   // bits per pixel
-    EXPECT_EQ(u32(d, 30), 0u);       // BI_RGB, uncompressed
-    EXPECT_EQ(u32(d, 34), c.pixel.size());
-    EXPECT_EQ(std::vector<unsigned char>(d.begin() + 54, d.end()), c.pixel) << c.bits;
-  }
-  EXPECT_TRUE(wb::BMP_Datei(QImage(), 24).empty());
-}
-
 TEST(BMP_Datei, AnotherReaderGetsThePictureBackInBothDepths) {
+  // The header's fields and rows byte for byte: test_datei. Here the
+  // toolkit's own reader takes the file back.
   const QImage b = testbild(37, 5);  // odd width: padded rows
   for (int bits : {24, 32}) {
-    const std::vector<unsigned char> d = wb::BMP_Datei(b, bits);
+    const std::vector<unsigned char> d = wb::datei::BMP_Datei(reinterpret_cast<const std::uint32_t*>(b.constBits()),
+                                                               b.width(), b.height(), b.bytesPerLine() / 4, bits);
     const QImage zurueck = QImage::fromData(d.data(), static_cast<int>(d.size()), "BMP");
     ASSERT_FALSE(zurueck.isNull()) << bits;
     EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), b) << bits;
@@ -294,6 +259,11 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
          dateien({1, 2, 3, 4, 5, 6, 7, 8, 9});
        },
        "WELLENBILD10.BMP"},
+      {"01 to 98: the last number",
+       [&] {
+         for (int k = 1; k <= 98; ++k) schreiben(nummer(k), "alt");
+       },
+       "WELLENBILD99.BMP"},
       {"01 a link to a readable file",
        [] {
          schreiben("anderswo", "alt");
@@ -427,7 +397,7 @@ TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
   const fs::path ziel = dir.pfad() / "ziel.bmp";
   ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0);
   klicken();
-  erwarte_fehler(systemfehler("WELLENBILD01.BMP", EEXIST));
+  erwarte_fehler(QString::fromUtf8("\"WELLENBILD01.BMP\" ist ein symbolischer Link; durch ihn wird nicht geschrieben."));
   EXPECT_FALSE(fs::exists(fs::symlink_status(ziel))) << "the link's target was created";
   EXPECT_TRUE(fs::is_symlink("WELLENBILD01.BMP"));
   EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
@@ -436,7 +406,7 @@ TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
 TEST_F(Capture, AFileThatAppearsAfterTheSearchIsNotReplaced) {
   greifer->dabei = [] { schreiben("WELLENBILD01.BMP", "fremd"); };
   klicken();
-  erwarte_fehler(systemfehler("WELLENBILD01.BMP", EEXIST));
+  erwarte_fehler(QString::fromUtf8("\"WELLENBILD01.BMP\" ist schon vorhanden."));
   EXPECT_EQ(lesen("WELLENBILD01.BMP"), "fremd");
   EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
 }
@@ -675,7 +645,7 @@ TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
       const QPoint p = o + QPoint(x, y);
       if (!b.rect().contains(p)) continue;
       ++verglichen;
-      if ((b.pixel(p) & 0xFFFFFFu) != f.canvas().pixel(x, y)) ++anders;
+      if ((b.pixel(p) & 0xFFFFFFu) != f.Bild->canvas().pixel(x, y)) ++anders;
     }
   EXPECT_GT(verglichen, 100000);
   EXPECT_EQ(anders, 0);

@@ -19,20 +19,20 @@ namespace {
 constexpr int kRatenKHz[7] = {1000, 500, 400, 250, 200, 100, 50};
 constexpr int kLaengen[5] = {128, 64, 32, 16, 8};
 
-Rechenvorgaben vorgaben(int nr, int khz, int N, int rgf) {
-  Rechenvorgaben v;
+// rgf: the frequency axis as the group's item, 0 "variabel", 1 "fest".
+Einstellungen vorgaben(int nr, int khz, int N, int rgf) {
+  Einstellungen v;
   v.u_nr = static_cast<std::uint8_t>(nr);
   v.fs = static_cast<long double>(khz) * 1000.0L;
-  v.Ts = 1.0L / v.fs;
   v.N = N;
-  v.rgf = rgf;
+  v.f_Achse = rgf == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
   return v;
 }
 
 struct Lauf {
   std::unique_ptr<Datensaetze> d = std::make_unique<Datensaetze>();
   std::string text;
-  const Datensaetze& operator()(const Rechenvorgaben& v) {
+  const Datensaetze& operator()(const Einstellungen& v) {
     Signale_berechnen(v, text, *d);
     return *d;
   }
@@ -211,13 +211,13 @@ TEST(Signale_berechnen, FortsetzungWiederholtDasFensterInAllenEinstellungen) {
   for (int nr = 0; nr <= 16; ++nr) {
     for (int khz : kRatenKHz) {
       for (int N : kLaengen) {
-        const Rechenvorgaben v = vorgaben(nr, khz, N, 0);
+        const Einstellungen v = vorgaben(nr, khz, N, 0);
         const Datensaetze& d = lauf(v);
-        const int K1 = static_cast<int>(std::lrint(t_min / v.Ts));
-        const int K2 = static_cast<int>(std::lrint(t_max / v.Ts));
+        const int K1 = static_cast<int>(std::lrint(t_min / v.Ts()));
+        const int K2 = static_cast<int>(std::lrint(t_max / v.Ts()));
         Signalparameter p;
         std::string text;
-        Zeitfunktion_text(v.u_nr, v.Ts, p, text);
+        Zeitfunktion_text(v.u_nr, v.Ts(), p, text);
         for (int n = K1; n <= K2; ++n) {
           const int j = ((n % N) + N) % N;
           long double fenster;
@@ -283,8 +283,8 @@ std::string unterschied(const Datensaetze& a, const Datensaetze& b) {
 TEST(Signale_berechnen, ErgebnisHaengtNichtVomVorigenLaufAb) {
   // Both directions: a long window and a slow rate leave entries that a short
   // window or a fast rate does not overwrite, and the other way round.
-  const Rechenvorgaben a = vorgaben(5, 50, 128, 1);
-  const Rechenvorgaben b = vorgaben(0, 1000, 8, 0);
+  const Einstellungen a = vorgaben(5, 50, 128, 1);
+  const Einstellungen b = vorgaben(0, 1000, 8, 0);
   for (const auto& [zuerst, dann] : {std::pair{a, b}, std::pair{b, a}}) {
     Lauf benutzt, frisch;
     benutzt(zuerst);

@@ -20,8 +20,8 @@ std::string bits(long double v) {
   unsigned char b[10];
   std::memcpy(b, &v, sizeof b);
   char s[32];
-  std::snprintf(s, sizeof s, "%02x%02x:%02x%02x%02x%02x%02x%02x%02x%02x", b[9], b[8], b[7], b[6], b[5], b[4], b[3],
-                b[2], b[1], b[0]);
+  std::snprintf(s, sizeof s, "%02x%02x:%02x%02x%02x%02x%02x%02x%02x%02x", b[9], b[8], b[7], b[6], b[5], b[4],
+                b[3], b[2], b[1], b[0]);
   return s;
 }
 
@@ -93,15 +93,21 @@ TEST(Erweitert, EdgeCases) {
   struct Fall {
     long double a, b;
   } faelle[] = {
-      {1.0L, klein / 2},                    // exactly half a unit: stays even
-      {1.0L + 2 * klein, klein / 2},        // and rounds down to even
-      {1.0L + klein, klein / 2},            // odd: up
-      {1.0L, -klein / 4},                   // power of two minus a little
-      {1.0L, -std::ldexp(1.0L, -200)},      // far below: only sticky
-      {2.0L - klein, klein},                // carry into a new binade
-      {0.0L, -0.0L},
+      {1.0L, klein / 2},                // exactly half a unit: stays even
+      {1.0L + 2 * klein, klein / 2},    // and rounds down to even
+      {1.0L + klein, klein / 2},        // odd: up
+      {1.0L, -klein / 4},               // power of two minus a little
+      {1.0L, -std::ldexp(1.0L, -200)},  // far below: only sticky
+      // 65 places apart, 1 - (2^-65 + 2^-128): the subtrahend's last bit falls
+      // off, and only the sticky bit keeps the result from the tie 1 - 2^-65,
+      // which rounds up to 1 (from 66 places on, nothing left reaches a tie).
+      {1.0L, std::ldexp(1.0L + klein, -65)},
+      {-std::ldexp(1.0L + klein, -65), 1.0L},  // the same with the smaller first
+      {2.0L - klein, klein},                   // carry into a new binade
+      {0.0L, -0.0L},                           // the zeros are equal, neither below
+      {-0.0L, 0.0L},
       {-0.0L, -0.0L},
-      {3.0L, -3.0L},                        // x - x = +0
+      {3.0L, -3.0L},  // x - x = +0
       {1e-4000L, 1e-4000L},
       {1e4000L, 1e4000L},
       {25e-6L, 0.5e-6L},
@@ -114,6 +120,11 @@ TEST(Erweitert, EdgeCases) {
     if (f.b != 0) {
       EXPECT_EQ(bits((x / y).host()), bits(f.a / f.b)) << bits(f.a) << " / " << bits(f.b);
     }
+    EXPECT_EQ(x < y, f.a < f.b) << bits(f.a) << " < " << bits(f.b);
+    EXPECT_EQ(x > y, f.a > f.b) << bits(f.a) << " > " << bits(f.b);
+    EXPECT_EQ(x <= y, f.a <= f.b) << bits(f.a) << " <= " << bits(f.b);
+    EXPECT_EQ(x >= y, f.a >= f.b) << bits(f.a) << " >= " << bits(f.b);
+    EXPECT_EQ(x == y, f.a == f.b) << bits(f.a) << " == " << bits(f.b);
   }
   EXPECT_TRUE(isnan(Erweitert(0) / Erweitert(0)));
   EXPECT_FALSE(isfinite(Erweitert(1) / Erweitert(0)));
@@ -128,7 +139,8 @@ TEST(Erweitert, EdgeCases) {
 
 TEST(Erweitert, NearestIntegerHalvesToEven) {
   Operanden o(2);
-  for (long double v : {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 25.5L, 0.49999999999999999995L, 73.5L, -1e-30L, 1e15L + 0.5L})
+  for (long double v :
+       {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 25.5L, 0.49999999999999999995L, 73.5L, -1e-30L, 1e15L + 0.5L})
     EXPECT_EQ(lrint(E(v)), std::lrint(v)) << bits(v);
   for (int i = 0; i < 200'000; ++i) {
     const long double v = o.zahl(-3, 40);

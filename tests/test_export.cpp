@@ -23,8 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "export/exportwahl.h"
+#include "app/bildflaeche.h"
 #include "app/tform1.h"
+#include "export/exportwahl.h"
+#include "plot/farbschema.h"
+#include "plot/optionen.h"
+#include "wahl.h"
 #include "canvas/raster_canvas.h"
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
@@ -36,6 +40,8 @@
 
 namespace wb {
 namespace {
+
+using wb_test::Wahl;
 
 [[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
@@ -73,7 +79,7 @@ Lauf exportieren(const QStringList& argumente, const QString& arbeitsverzeichnis
 }
 
 // The window, driven through its controls to the settings.
-std::unique_ptr<TForm1> fenster(const Bildwahl& w) {
+std::unique_ptr<TForm1> fenster(const Einstellungen& w) {
   auto f = std::make_unique<TForm1>(std::make_shared<Antworter>());
   f->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -87,14 +93,14 @@ std::unique_ptr<TForm1> fenster(const Bildwahl& w) {
       if (cb->itemText(i).trimmed().toInt() == wert) return i;
     return -1;
   };
-  waehlen(f->CBu, w.signal - 1);
-  waehlen(f->CBfabt, eintrag(f->CBfabt, w.fs_kHz));
+  waehlen(f->CBu, w.u_nr);
+  waehlen(f->CBfabt, eintrag(f->CBfabt, static_cast<int>(lrint(w.fs / 1000))));
   waehlen(f->CBn, eintrag(f->CBn, w.N));
   QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
-  for (int i = 0; i < w.zeilen; ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
-  if (!w.linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
-  if (w.fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
-  if (!w.weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
+  for (int i = 0; i < w.Zeilen(); ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
+  if (!w.Linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
+  if (w.f_Achse == Frequenzachse::Fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
+  if (!w.Hintergrund_weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
   QApplication::processEvents();
   return f;
 }
@@ -114,32 +120,32 @@ std::string unterschied(const QImage& a, const QImage& b) {
 struct Fall {
   const char* name;
   QStringList argumente;  // without -o
-  Bildwahl wahl;
+  Einstellungen wahl;
 };
 
 std::vector<Fall> faelle() {
   return {
-      {"defaults", {}, Bildwahl{}},
+      {"defaults", {}, Einstellungen{}},
       {"signal6_db_rows3",
        {"--signal", "6", "--fs", "500", "--n", "32", "--rows", "3", "--scale", "db"},
-       Bildwahl{6, 500, 32, 3, false, false, true}},
+       Wahl(6, 500, 32, 3, false, false, true)},
       {"signal17_50kHz_fest_black",
        {"--signal", "17", "--fs", "50", "--n", "8", "--rows", "3", "--axis", "fest", "--scheme", "black"},
-       Bildwahl{17, 50, 8, 3, true, true, false}},
+       Wahl(17, 50, 8, 3, true, true, false)},
       {"signal11_400kHz_db_fest",
        {"--signal=11", "--fs=400", "--n=64", "--rows=2", "--scale=dB", "--axis=fest"},
-       Bildwahl{11, 400, 64, 2, false, true, true}},
+       Wahl(11, 400, 64, 2, false, true, true)},
       {"signal9_250kHz_black",
        {"--scheme", "black", "--signal", "9", "--fs", "250", "--n", "16", "--rows", "1", "--axis",
         "variabel"},
-       Bildwahl{9, 250, 16, 1, true, false, false}},
+       Wahl(9, 250, 16, 1, true, false, false)},
       {"signal14_100kHz_db_fest_black",
        {"--signal", "14", "--fs", "100", "--n", "128", "--rows", "3", "--scale", "db", "--axis", "fest",
         "--scheme", "black"},
-       Bildwahl{14, 100, 128, 3, false, true, false}},
+       Wahl(14, 100, 128, 3, false, true, false)},
       {"signal10_200kHz_rows0",
        {"--signal", "10", "--fs", "200", "--n", "32", "--scale", "linear"},
-       Bildwahl{10, 200, 32, 0, true, false, true}},
+       Wahl(10, 200, 32, 0, true, false, true)},
   };
 }
 
@@ -163,11 +169,8 @@ TEST_P(Export, PngIsTheWindowsCanvasPixelForPixel) {
   const QImage bild(png);
   ASSERT_FALSE(bild.isNull());
   const auto f = fenster(c.wahl);
-  const Bildvorgabe v = Vorgabe(c.wahl);
-  EXPECT_TRUE(v.s == f->einstellungen()) << c.name;
-  EXPECT_EQ(v.fenster, f->fensterfarbe()) << c.name;
-  EXPECT_EQ(v.rgf, f->RGf_index()) << c.name;
-  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), Rasterbild(f->canvas()));
+  EXPECT_TRUE(c.wahl == f->einstellungen()) << c.name;
+  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), Rasterbild(f->Bild->canvas()));
   EXPECT_TRUE(u.empty()) << c.name << ": " << u;
   EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
 }
@@ -199,11 +202,10 @@ struct Zelle {
   std::string text;
 };
 
-std::vector<Zelle> textzellen(const Bildwahl& w) {
+std::vector<Zelle> textzellen(const Einstellungen& w) {
   RecordingCanvas rec;
-  const Bildvorgabe v = Vorgabe(w);
   const auto a = std::make_unique<Arbeitsdaten>();
-  Bild_zeichnen(rec, v.s, v.fenster, v.rgf, *a);
+  Bild_zeichnen(rec, w, *a);
   std::vector<Zelle> r;
   for (const Call* t : rec.find(Call::Kind::TextOut))
     r.push_back({t->x1, t->y1, glyphen::Breite(t->font.height, t->text), t->font.height, t->text});
@@ -225,9 +227,9 @@ struct Vergleich {
 // miscoloured line, mark or frame shows up; blended edges do not.
 constexpr std::uint32_t GEMISCHT = 0xFF000000u;
 
-Vergleich vergleichen(const QImage& raster, const QImage& svg, const Bildwahl& w) {
-  const Farbschema f = Schema(w.weiss);
-  const std::array<std::uint32_t, 3> palette = {f.fenster.rgb(), f.text.rgb(), f.kurve.rgb()};
+Vergleich vergleichen(const QImage& raster, const QImage& svg, const Einstellungen& w) {
+  const Farbschema f = Schema(w);
+  const std::array<std::uint32_t, 3> palette = {f.fenster.rgb(), f.Text.rgb(), f.Kurve.rgb()};
   const auto abstand = [](QRgb p, std::uint32_t c) {
     const double dr = qRed(p) - int(c >> 16), dg = qGreen(p) - int((c >> 8) & 255),
                  db = qBlue(p) - int(c & 255);
@@ -353,9 +355,8 @@ TEST_P(Export, SvgIsWellFormedAndRendersToThePng) {
   ASSERT_FALSE(gerendert_ohne.isNull()) << fehler.toStdString();
   OhneText ohne(CLIENT_BREITE, CLIENT_HOEHE);
   {
-    const Bildvorgabe vg = Vorgabe(c.wahl);
     const auto a = std::make_unique<Arbeitsdaten>();
-    Bild_zeichnen(ohne, vg.s, vg.fenster, vg.rgf, *a);
+    Bild_zeichnen(ohne, c.wahl, *a);
   }
   for (const Zelle& z : textzellen(c.wahl)) {
     const Tinte soll = tinte(raster, Rasterbild(std::as_const(ohne)), z),
@@ -389,30 +390,23 @@ TEST(ExportSvg, TheDensestPictureStaysSmall) {
 TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) {
   struct F {
     std::vector<std::string_view> a;
-    Bildwahl w;
+    Einstellungen w;
     Dateiformat format;
   };
   const F faelle[] = {
-      {{"-o", "a.png"}, Bildwahl{}, Dateiformat::PNG},
+      {{"-o", "a.png"}, Einstellungen{}, Dateiformat::PNG},
       {{"--signal", "17", "--fs", "50", "--n", "8", "--rows", "3", "--scale", "db", "--axis", "fest",
         "--scheme", "black", "--output", "b.SVG"},
-       Bildwahl{17, 50, 8, 3, false, true, false},
+       Wahl(17, 50, 8, 3, false, true, false),
        Dateiformat::SVG},
       {{"--fs=400", "--fs=250", "--scale=LINEAR", "--rows=0", "-o", "x/c.bmp"},
-       Bildwahl{1, 250, 128, 0, true, false, true},
+       Wahl(1, 250, 128, 0, true, false, true),
        Dateiformat::BMP},
   };
   for (const F& f : faelle) {
     const Aufruf a = Aufruf_lesen(f.a);
     ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << a.meldung;
-    const Bildwahl& w = a.auftrag.bild;
-    EXPECT_EQ(w.signal, f.w.signal);
-    EXPECT_EQ(w.fs_kHz, f.w.fs_kHz);
-    EXPECT_EQ(w.N, f.w.N);
-    EXPECT_EQ(w.zeilen, f.w.zeilen);
-    EXPECT_EQ(w.linear, f.w.linear);
-    EXPECT_EQ(w.fest, f.w.fest);
-    EXPECT_EQ(w.weiss, f.w.weiss);
+    EXPECT_EQ(a.auftrag.bild, f.w) << Fragment(a.auftrag.bild);
     EXPECT_EQ(a.auftrag.format, f.format);
     EXPECT_EQ(a.auftrag.datei, std::string(f.a.back()));
   }
@@ -483,6 +477,10 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
       {{"--axis", "fix", "-o", "x.png"}, "variabel or fest"},
       {{"--scheme", "grey", "-o", "x.png"}, "white or black"},
       {{"--signal", "6\n7", "-o", "x.png"}, "1 to 17"},
+      {{"--signal", "6\x7f"
+                    "7",
+        "-o", "x.png"},
+       "--signal 6?7: the signal is one of 1 to 17"},
       {{"--colour", "red", "-o", "x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
       {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
       {{"--signal", "6"}, ".png, .bmp or .svg"},

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/bildflaeche.h"
 #include "app/grossbild.h"
 #include "app/rasterbild.h"
 #include "app/tform1.h"
@@ -245,7 +246,7 @@ QImage gemalt(QWidget* w) {
 QImage frisch(const wb::TForm1& f) {
   wb::RasterCanvas c(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
   wb::Arbeitsdaten a;
-  wb::Bild_zeichnen(c, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), a);
+  wb::Bild_zeichnen(c, f.einstellungen(), a);
   return wb::Rasterbild(std::as_const(c)).copy();
 }
 
@@ -271,13 +272,13 @@ TEST_F(Fenster, AtTheNormalSizeItShowsTheCanvasPixelsAlsoAfterGrowing) {
   for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     orte.push_back({w, w->geometry()});
   const QImage vorher = frisch(*f);
-  EXPECT_EQ(gemalt(f.get()), vorher);
+  EXPECT_EQ(gemalt(f->Bild), vorher);
   groesse(f.get(), {1920, 1080});
   f->Bhintergrund_click();  // a click while grown
   groesse(f.get(), {wb::CLIENT_BREITE, wb::CLIENT_HOEHE});
-  EXPECT_EQ(f->massstab(), 1.0);
-  EXPECT_EQ(gemalt(f.get()), frisch(*f));
-  EXPECT_EQ(wb::Rasterbild(f->canvas()), frisch(*f)) << "the canvas follows every click, also while grown";
+  EXPECT_EQ(f->Bild->massstab(), 1.0);
+  EXPECT_EQ(gemalt(f->Bild), frisch(*f));
+  EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), frisch(*f)) << "the canvas follows every click, also while grown";
   for (const auto& [w, r] : orte) EXPECT_EQ(w->geometry(), r) << w->objectName().toStdString();
 }
 
@@ -285,8 +286,8 @@ TEST_F(Fenster, GrownThePictureFillsTheWindowAboveTheControlRow) {
   for (const QSize g : {QSize(1920, 1080), QSize(1280, 1024), QSize(3840, 2160), QSize(1400, 720)}) {
     groesse(f.get(), g);
     const double s = std::max(1.0, std::min(g.width() / 1017.0, (g.height() - 30) / 686.0));
-    EXPECT_DOUBLE_EQ(f->massstab(), s) << g.width() << "x" << g.height();
-    const QRect bild = f->bildbereich();
+    EXPECT_DOUBLE_EQ(f->Bild->massstab(), s) << g.width() << "x" << g.height();
+    const QRect bild = f->Bild->bildbereich();
     // Centred, from the top; its whole width or its whole height used.
     EXPECT_LE(std::abs(bild.left() - (g.width() - bild.right() - 1)), 1);
     EXPECT_EQ(bild.top(), 0);
@@ -304,26 +305,26 @@ TEST_F(Fenster, GrownThePictureFillsTheWindowAboveTheControlRow) {
     EXPECT_NEAR(mitte.x(), 510 * s, 1.5);
     EXPECT_NEAR(mitte.y(), 291.5 * s, 1.5);
     // The grown picture is what the window shows there, at its pixels.
-    const QImage ist = gemalt(f.get());
-    EXPECT_EQ(f->grossbild().size(), bild.size());
+    const QImage ist = gemalt(f->Bild);
+    EXPECT_EQ(f->Bild->grossbild().size(), bild.size());
     if (s > 1) {
-      EXPECT_EQ(ist.copy(bild), f->grossbild().convertToFormat(QImage::Format_RGB32));
+      EXPECT_EQ(ist.copy(bild), f->Bild->grossbild().convertToFormat(QImage::Format_RGB32));
     }
   }
 }
 
 TEST_F(Fenster, GrownEveryClickRedrawsTheGrownPicture) {
   groesse(f.get(), {1920, 1080});
-  const QImage anfang = f->grossbild();
+  const QImage anfang = f->Bild->grossbild();
   schwer(*f);
-  EXPECT_NE(f->grossbild(), anfang);
+  EXPECT_NE(f->Bild->grossbild(), anfang);
   // The same settings reached at the normal size and then grown.
   auto andere = std::make_unique<wb::TForm1>(dlg);
   ASSERT_TRUE(wb_test::gezeigt(andere.get()));
   schwer(*andere);
   groesse(andere.get(), {1920, 1080});
-  EXPECT_EQ(f->grossbild(), andere->grossbild());
-  EXPECT_EQ(wb::Rasterbild(f->canvas()), wb::Rasterbild(andere->canvas()));
+  EXPECT_EQ(f->Bild->grossbild(), andere->Bild->grossbild());
+  EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), wb::Rasterbild(andere->Bild->canvas()));
 }
 
 TEST_F(Fenster, F11TogglesFullScreen) {

@@ -11,7 +11,9 @@
 
 #include "app/tform1.h"
 #include "fenster_umgebung.h"
+#include "app/bildflaeche.h"
 #include "app/rasterbild.h"
+#include "plot/farbschema.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ class Inversion : public wb_test::FensterTest {
     QApplication::processEvents();
     return f->redraws() - vorher;
   }
-  std::uint32_t px(QPoint p) const { return f->canvas().pixel(p.x(), p.y()); }
+  std::uint32_t px(QPoint p) const { return f->Bild->canvas().pixel(p.x(), p.y()); }
   // The two radio groups and their buttons.
   std::vector<QWidget*> gruppen() const {
     return {f->RGlinear, f->RGlinear_knopf(0), f->RGlinear_knopf(1),
@@ -56,9 +58,10 @@ class Inversion : public wb_test::FensterTest {
     const wb::Einstellungen& s = f->einstellungen();
     EXPECT_EQ(s.Hintergrund_weiss, weiss);
     EXPECT_EQ(f->fensterfarbe(), hg);
-    EXPECT_EQ(s.Farbe_Text, text);
-    EXPECT_EQ(s.Farbe_Kurve, kurve);
-    EXPECT_EQ(s.Farbe_Raster, text);
+    const wb::Farbschema farben = wb::Schema(s);
+    EXPECT_EQ(farben.Text, text);
+    EXPECT_EQ(farben.Kurve, kurve);
+    EXPECT_EQ(farben.Raster, text);
     EXPECT_EQ(px(Stellen::hintergrund), rgb(hg)) << "background";
     EXPECT_EQ(px(Stellen::rahmen), rgb(text)) << "frame";
     EXPECT_EQ(px(Stellen::kurve), rgb(kurve)) << "curve";
@@ -122,18 +125,18 @@ TEST_F(Inversion, RowsSettingsAndTheStepButtonSurviveADoubleInversion) {
   QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
   QApplication::processEvents();
   const wb::Einstellungen vorher = f->einstellungen();
-  const QImage bild = wb::Rasterbild(f->canvas()).copy();
+  const QImage bild = wb::Rasterbild(f->Bild->canvas()).copy();
 
   invertieren();
   // Rows 1 and 2 drawn in the new scheme, row 3 still off.
-  EXPECT_EQ(f->canvas().pixel(4, 177), 0xFFFFFFu);
-  EXPECT_EQ(f->canvas().pixel(4, 355), 0xFFFFFFu);
-  EXPECT_EQ(f->canvas().pixel(4, 532), 0x000000u);
+  EXPECT_EQ(f->Bild->canvas().pixel(4, 177), 0xFFFFFFu);
+  EXPECT_EQ(f->Bild->canvas().pixel(4, 355), 0xFFFFFFu);
+  EXPECT_EQ(f->Bild->canvas().pixel(4, 532), 0x000000u);
   EXPECT_TRUE(f->Bu3->isVisible());
 
   invertieren();
   EXPECT_EQ(f->einstellungen(), vorher);
-  EXPECT_EQ(wb::Rasterbild(f->canvas()), bild) << "the same picture after two inversions";
+  EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), bild) << "the same picture after two inversions";
   EXPECT_FALSE(f->Bu1->isVisible());
   EXPECT_FALSE(f->Bu2->isVisible());
   EXPECT_TRUE(f->Bu3->isVisible());
@@ -163,7 +166,7 @@ TEST_F(Inversion, TheBlackSchemeSurvivesEveryLaterChange) {
     s.tun();
     QApplication::processEvents();
     erwarte_schema(false);
-    EXPECT_EQ(f->canvas().pixel(4, 177), 0xFFFFFFu) << "row 1 in the black scheme";
+    EXPECT_EQ(f->Bild->canvas().pixel(4, 177), 0xFFFFFFu) << "row 1 in the black scheme";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,14 +26,12 @@ using wb::Call;
 
 struct Lauf {
   wb::Einstellungen s;
-  int rgf = 0;
-  wb::Farbe fenster = wb::WEISS;
+  std::optional<wb::Farbschema> farben;  // the scheme's own when none
   wb::Arbeitsdaten a;
 
   Lauf(int u_nr = 0, long double fs_khz = 1000, int N = 128) {
     s.u_nr = static_cast<std::uint8_t>(u_nr);
     s.fs = fs_khz * 1000;
-    s.Ts = 1.0L / s.fs;
     s.N = N;
   }
   Lauf& rows(int n) {
@@ -46,10 +45,17 @@ struct Lauf {
     return *this;
   }
   Lauf& fest() {
-    rgf = 1;
+    s.f_Achse = wb::Frequenzachse::Fest;
     return *this;
   }
-  void draw(wb::Canvas& c) { wb::Bild_zeichnen(c, s, fenster, rgf, a); }
+  // The frequency axis as the group's item: 0 "variabel", 1 "fest".
+  void achse(int rgf) { s.f_Achse = rgf == 0 ? wb::Frequenzachse::Variabel : wb::Frequenzachse::Fest; }
+  void draw(wb::Canvas& c) {
+    if (farben)
+      wb::Bild_zeichnen_in(c, s, *farben, a);
+    else
+      wb::Bild_zeichnen(c, s, a);
+  }
 };
 
 wb::RasterCanvas leinwand() { return wb::RasterCanvas(1017, 708); }
@@ -159,10 +165,28 @@ TEST(Zeichenzustand, ColumnsStartAndTheRedrawEndsInTheStatedState) {
     ASSERT_NE(spalte, nullptr);
     EXPECT_EQ(spalte->pen, (wb::Pen{wb::SCHWARZ, wb::PenStil::Solid, 1}));
     EXPECT_EQ(spalte->brush.style, wb::BrushStil::Clear);
-    EXPECT_EQ(spalte->font.height, rows == 3 ? 15 : 20) << rows << " rows";
     EXPECT_EQ(r.pen, (wb::Pen{wb::SCHWARZ, wb::PenStil::Solid, 1}));
     EXPECT_EQ(r.brush, (wb::Brush{wb::WEISS, wb::BrushStil::Clear}));
     EXPECT_EQ(r.font, (wb::Font{wb::SCHWARZ, 15}));
+  }
+}
+
+TEST(Zeichenzustand, ThePixelsDoNotDependOnThePenBrushAndFontTheCanvasArrivesWith) {
+  // A canvas handed over with any state: a wide dotted pen, a solid brush,
+  // a small font. The redraw sets all it draws with.
+  Lauf l(5, 200, 32);
+  l.rows(3).dB();
+  auto frisch = leinwand();
+  l.draw(frisch);
+  for (const wb::Pen& p : {wb::Pen{wb::ROT, wb::PenStil::Dotted, 3}, wb::Pen{wb::WEISS, wb::PenStil::DashDot, 2}}) {
+    auto c = leinwand();
+    c.pen = p;
+    c.brush = {wb::GELB, wb::BrushStil::Solid};
+    c.font = {wb::ROT, 11};
+    c.MoveTo(300, 300);
+    l.draw(c);
+    EXPECT_TRUE(std::equal(c.pixels(), c.pixels() + c.width() * c.height(), frisch.pixels()))
+        << "pen width " << p.width;
   }
 }
 
@@ -196,11 +220,11 @@ TEST(Zeichenzustand, ARedrawWithTheWorkingDataOfEarlierRedrawsDrawsTheSameCalls)
   for (const auto& f : folge) {
     Lauf l(f.u_nr, f.fs_khz, f.N);
     l.rows(f.rows);
-    l.rgf = f.rgf;
+    l.achse(f.rgf);
     l.s.Linear = f.linear;
     wb::RecordingCanvas frisch, danach;
     l.draw(frisch);
-    wb::Bild_zeichnen(danach, l.s, l.fenster, l.rgf, geteilt);
+    wb::Bild_zeichnen(danach, l.s, geteilt);
     ASSERT_EQ(danach.calls.size(), frisch.calls.size()) << "signal " << f.u_nr;
     for (std::size_t i = 0; i < frisch.calls.size(); ++i)
       ASSERT_EQ(wb::describe(danach.calls[i]), wb::describe(frisch.calls[i]))
@@ -291,7 +315,7 @@ TEST(Beschriftung, FrequencyLabelsOfBothAxisModes) {
   for (const Fall& f : {Fall{1000, 0, "  500 kHz", " 1000 kHz", "-f s"}, Fall{50, 0, "   25 kHz", "   50 kHz", "-f s"},
                         Fall{400, 0, "  200 kHz", "  400 kHz", "-f s"}, Fall{50, 1, "500 kHz", "1000 kHz", "-1000 kHz"}}) {
     Lauf l(0, f.fs_khz);
-    l.rgf = f.rgf;
+    l.achse(f.rgf);
     wb::RecordingCanvas r;
     l.draw(r);
     for (auto [text, x] : {std::pair{f.l870, 870}, std::pair{f.l960, 960}, std::pair{f.l570, 570}}) {
@@ -460,7 +484,7 @@ TEST(Spektrumzeilen, OutermostLinesOfRowThreeOnTheFixedAxis) {
                         Fall{50, 128, 1, 225, 2881}}) {
     Lauf l(0, f.fs_khz, f.N);
     l.rows(3);
-    l.rgf = f.rgf;
+    l.achse(f.rgf);
     wb::RecordingCanvas r;
     l.draw(r);
     const auto linien = r.find([](const Call& c) {
@@ -482,7 +506,7 @@ TEST(Spektrumzeilen, PeriodicCurvesSpanThe225PixelsOnBothSides) {
     for (long double fs : {1000.0L, 400.0L, 50.0L}) {
       Lauf l(2, fs, 32);
       l.rows(2);
-      l.rgf = rgf;
+      l.achse(rgf);
       wb::RecordingCanvas r;
       l.draw(r);
       const auto kurve = r.find([](const Call& c) {
@@ -514,10 +538,7 @@ constexpr wb::Pen STIEL{KURVE, wb::PenStil::Solid, 1};
 constexpr wb::Pen KURVE2{KURVE, wb::PenStil::Solid, 2};
 
 Lauf& palette(Lauf& l) {
-  l.s.Farbe_Text = TEXT;
-  l.s.Farbe_Kurve = KURVE;
-  l.s.Farbe_Raster = RASTER;
-  l.fenster = FENSTER;
+  l.farben = wb::Farbschema{FENSTER, TEXT, KURVE, RASTER};
   return l;
 }
 
@@ -644,7 +665,7 @@ TEST(Spektrumlayout, EveryRowDrawsFrameAxesLabelsAndGridInOrder) {
   for (const Achse& a : achsen) {
     Lauf l(3, a.fs_khz, 16);
     palette(l).rows(3);
-    l.rgf = a.rgf;
+    l.achse(a.rgf);
     l.s.Linear = a.linear;
     wb::RecordingCanvas r;
     l.draw(r);
@@ -681,7 +702,7 @@ TEST(Spektrumkurven, RowZeroFollowsBetragYOnBothHalves) {
        {Fall{2, 1000, 0, true}, Fall{5, 50, 0, false}, Fall{9, 400, 1, true}, Fall{0, 250, 1, false}}) {
     Lauf l(f.u_nr, f.fs_khz);
     palette(l);
-    l.rgf = f.rgf;
+    l.achse(f.rgf);
     l.s.Linear = f.linear;
     wb::RecordingCanvas r;
     l.draw(r);
@@ -740,7 +761,7 @@ TEST(Spektrumkurven, RowsOneAndTwoStepAndRepeatOnBothSides) {
   for (const Fall& f : faelle) {
     Lauf l(9, f.fs_khz, 32);
     palette(l).rows(2).dB();
-    l.rgf = f.rgf;
+    l.achse(f.rgf);
     wb::RecordingCanvas r;
     l.draw(r);
     for (const auto& [row, oben, unten, Ya] : {std::tuple{1, 169, 339, 319}, std::tuple{2, 339, 509, 490}}) {
@@ -789,7 +810,7 @@ TEST(Spektrumkurven, RowThreeLinesWithMarkersRepeatEveryNBins) {
     for (bool linear : {true, false}) {
       Lauf l(1, f.fs_khz, f.N);
       palette(l).rows(3);
-      l.rgf = f.rgf;
+      l.achse(f.rgf);
       l.s.Linear = linear;
       wb::RecordingCanvas r;
       l.draw(r);

@@ -147,7 +147,7 @@ struct Randwert {
 class Randwerte : public ::testing::Test {
  protected:
   const Datensaetze& lauf(int nr) {
-    Rechenvorgaben v;
+    Einstellungen v;
     v.u_nr = static_cast<std::uint8_t>(nr);
     Signale_berechnen(v, text_, *d_);
     return *d_;

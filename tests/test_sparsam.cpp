@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "plot/bild.h"
-#include "plot/bildwahl.h"
+#include "plot/listen.h"
+#include "plot/optionen.h"
 #include "recording_canvas.h"
 #include "signal/signale.h"
+#include "wahl.h"
 
 namespace wb {
 namespace {
@@ -37,10 +39,9 @@ TEST(Sparsam, KeptIntegralGivesTheDataSetsOfAFullRun) {
   for (std::uint8_t u = 0; u < SIGNALE_ANZAHL; ++u)
     for (int fs : RATEN_KHZ)
       for (int rgf : {0, 1}) {
-        const long double f = fs * 1000.0L;
-        Signale_berechnen({u, f, 1.0L / f, 128, rgf}, t2, *behalten);
+        Signale_berechnen(wb_test::Wahl(u + 1, fs, 128, 0, true, rgf == 1), t2, *behalten);
         for (int n : {64, 8, 32, 16, 128}) {
-          const Rechenvorgaben v{u, f, 1.0L / f, n, rgf};
+          const Einstellungen v = wb_test::Wahl(u + 1, fs, n, 0, true, rgf == 1);
           Signale_berechnen(v, t1, *voll);
           Signale_berechnen(v, t2, *behalten, true);
           const std::string wo = "u_nr " + std::to_string(u) + " fs " + std::to_string(fs) + " rgf " +
@@ -63,37 +64,36 @@ TEST(Sparsam, KeptIntegralGivesTheDataSetsOfAFullRun) {
 TEST(Sparsam, EveryChangeDrawsWhatARedrawFromScratchDraws) {
   std::mt19937 zufall(20261216);
   const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
-  Bildwahl w;
+  Einstellungen w;
   const auto sparsam = std::make_unique<Arbeitsdaten>();
   for (int schritt = 0; schritt < 400; ++schritt) {
     switch (wahl(7)) {
       case 0:
-        w.signal = 1 + wahl(SIGNALE_ANZAHL);
+        w.u_nr = static_cast<std::uint8_t>(wahl(SIGNALE_ANZAHL));
         break;
       case 1:
-        w.fs_kHz = RATEN_KHZ[wahl(7)];
+        w.fs = reell(RATEN_KHZ[static_cast<std::size_t>(wahl(7))]) * 1000;
         break;
       case 2:
-        w.N = LAENGEN_N[wahl(5)];
+        w.N = LAENGEN_N[static_cast<std::size_t>(wahl(5))];
         break;
       case 3:
-        w.zeilen = wahl(4);
+        w.Zeilen_setzen(wahl(4));
         break;
       case 4:
-        w.linear = !w.linear;
+        w.Linear = !w.Linear;
         break;
       case 5:
-        w.fest = !w.fest;
+        w.f_Achse = w.f_Achse == Frequenzachse::Fest ? Frequenzachse::Variabel : Frequenzachse::Fest;
         break;
       default:
-        w.weiss = !w.weiss;
+        w.Hintergrund_weiss = !w.Hintergrund_weiss;
         break;
     }
-    const Bildvorgabe v = Vorgabe(w);
     RecordingCanvas a, b;
-    Bild_zeichnen_sparsam(a, v.s, v.fenster, v.rgf, *sparsam);
+    Bild_zeichnen_sparsam(a, w, *sparsam);
     const auto frisch = std::make_unique<Arbeitsdaten>();
-    Bild_zeichnen(b, v.s, v.fenster, v.rgf, *frisch);
+    Bild_zeichnen(b, w, *frisch);
     ASSERT_EQ(aufzeichnung(a), aufzeichnung(b)) << "step " << schritt << ": " << Fragment(w);
     ASSERT_EQ(sparsam->Text_u, frisch->Text_u) << Fragment(w);
   }

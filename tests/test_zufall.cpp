@@ -36,7 +36,9 @@
 #include "plot/bild.h"
 #include "fenster_umgebung.h"
 #include "qt_umgebung.h"
+#include "app/bildflaeche.h"
 #include "app/rasterbild.h"
+#include "plot/farbschema.h"
 
 // The sanitizer build runs the same action lists as the normal one, which
 // checks the picture after every action; there memory errors are the point,
@@ -251,7 +253,7 @@ class Referenz {
     if (neu) {
       neu_ = std::make_unique<wb::RasterCanvas>(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
       auto a = std::make_unique<wb::Arbeitsdaten>();
-      wb::Bild_zeichnen(*neu_, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), *a);
+      wb::Bild_zeichnen(*neu_, f.einstellungen(), *a);
       return wb::Rasterbild(std::as_const(*neu_));
     }
     c_.fill(wb::WEISS);
@@ -260,7 +262,7 @@ class Referenz {
     c_.font = neuzustand_.font;
     c_.MoveTo(0, 0);
     *a_ = *leer_;
-    wb::Bild_zeichnen(c_, f.einstellungen(), f.fensterfarbe(), f.RGf_index(), *a_);
+    wb::Bild_zeichnen(c_, f.einstellungen(), *a_);
     return wb::Rasterbild(std::as_const(c_));
   }
 
@@ -309,7 +311,7 @@ class Bildvergleich {
                               std::uint64_t{s.U2_an} << 34 | std::uint64_t{s.U3_an} << 35 |
                               std::uint64_t{s.Hintergrund_weiss} << 36 |
                               std::uint64_t(f.RGf_index() & 1) << 37 | std::uint64_t{w.rgb()} << 38;
-    const QImage bild = wb::Rasterbild(f.canvas());
+    const QImage bild = wb::Rasterbild(f.Bild->canvas());
     const auto gespeichert = hashes_.find(key);
     if (gespeichert != hashes_.end() && !voll) {
       ++aus_speicher;
@@ -401,18 +403,19 @@ class Sitzung {
       return "u_nr " + std::to_string(s.u_nr) + " but CBu shows another item";
     const long double fs = static_cast<long double>(std::stoi(f.CBfabt->currentText().toStdString())) * 1000;
     if (s.fs != fs) return "fs does not match the rate CBfabt shows";
-    if (s.Ts != 1.0L / s.fs) return "Ts is not 1/fs";
+    if ((s.f_Achse == wb::Frequenzachse::Fest) != (f.RGf_index() == 1)) return "f_Achse does not match RGf";
     if (s.N != std::stoi(f.CBn->currentText().toStdString())) return "N does not match the length CBn shows";
     if (s.Linear != (f.RGlinear_index() == 0)) return "Linear does not match RGlinear";
 
     const bool w = m_.weiss;
     if (s.Hintergrund_weiss != w) return "Hintergrund_weiss does not follow the inversions";
-    if (f.fensterfarbe() != (w ? wb::WEISS : wb::SCHWARZ) || s.Farbe_Text != (w ? wb::SCHWARZ : wb::WEISS) ||
-        s.Farbe_Kurve != (w ? wb::ROT : wb::GELB) || s.Farbe_Raster != s.Farbe_Text)
+    const wb::Farbschema farben = wb::Schema(s);
+    if (f.fensterfarbe() != (w ? wb::WEISS : wb::SCHWARZ) || farben.Text != (w ? wb::SCHWARZ : wb::WEISS) ||
+        farben.Kurve != (w ? wb::ROT : wb::GELB) || farben.Raster != farben.Text)
       return std::string("colours not those of the ") + (w ? "white" : "black") + " scheme";
     if (m_.invertiert) {
       const QColor fenster(f.fensterfarbe().r, f.fensterfarbe().g, f.fensterfarbe().b);
-      const QColor schrift(s.Farbe_Text.r, s.Farbe_Text.g, s.Farbe_Text.b);
+      const QColor schrift(farben.Text.r, farben.Text.g, farben.Text.b);
       for (const QGroupBox* g : {f.RGlinear, f.RGf})
         if (g->palette().color(QPalette::Window) != fenster ||
             g->palette().color(QPalette::WindowText) != schrift)

@@ -1,7 +1,7 @@
 // The page's way into the core: a small C interface over the picture's
-// settings (plot/bildwahl.h, the same parser as the export tool's), the
-// redraw onto the raster canvas and the SVG of the same redraw. The page
-// keeps no settings of its own; it asks here.
+// settings (the table of options in plot/optionen.h, as the export tool reads
+// them), the redraw onto the raster canvas and the SVG of the same redraw.
+// The page keeps no settings of its own; it asks here.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #else
@@ -16,14 +16,15 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "plot/bild.h"
-#include "plot/bildwahl.h"
+#include "plot/listen.h"
+#include "plot/optionen.h"
 
 namespace {
 
 using namespace wb;
 
 struct Zustand {
-  Bildwahl wahl;
+  Einstellungen wahl;
   RasterCanvas canvas{BILD_BREITE, BILD_HOEHE};
   Arbeitsdaten a;  // kept: a redraw computes only what the change needs
   std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t{BILD_BREITE} * BILD_HOEHE * 4);
@@ -54,18 +55,16 @@ EMSCRIPTEN_KEEPALIVE const char* wb_fragment_lesen(const char* fragment) {
 
 // Sets one option as the link names it: 0 set, 1 unknown name, 2 value not allowed.
 EMSCRIPTEN_KEEPALIVE int wb_setzen(const char* name, const char* wert) {
-  return static_cast<int>(Wahl_setzen(z().wahl, name, wert));
+  return static_cast<int>(Option_setzen(z().wahl, name, wert));
 }
 
 // The fragment of the present settings.
 EMSCRIPTEN_KEEPALIVE const char* wb_fragment() { return heraus(Fragment(z().wahl)); }
 
-// The present settings as the controls show them: 0 signal (1..17), 1 fs/kHz,
-// 2 N, 3 rows, 4 linear, 5 fest, 6 white.
-EMSCRIPTEN_KEEPALIVE int wb_wert(int i) {
-  const Bildwahl& w = z().wahl;
-  const int werte[] = {w.signal, w.fs_kHz, w.N, w.zeilen, w.linear, w.fest, w.weiss};
-  return i >= 0 && i < 7 ? werte[i] : -1;
+// The present value of an option, as the link writes it; "" for an unknown name.
+EMSCRIPTEN_KEEPALIVE const char* wb_wert(const char* name) {
+  const Option* o = Option_suchen(name);
+  return heraus(o ? o->wert(z().wahl) : std::string());
 }
 
 // The list items of the controls: list 0 u(t)=, 1 fs/kHz=, 2 N =.
@@ -75,7 +74,7 @@ EMSCRIPTEN_KEEPALIVE int wb_listenlaenge(int liste) {
 }
 EMSCRIPTEN_KEEPALIVE const char* wb_listeneintrag(int liste, int i) {
   if (i < 0 || i >= wb_listenlaenge(liste)) return "";
-  const char* const* texte[] = {SIGNAL_TEXTE, RATEN_TEXTE, LAENGEN_TEXTE};
+  const char* const* texte[] = {SIGNAL_TEXTE.data(), RATEN_TEXTE.data(), LAENGEN_TEXTE.data()};
   return texte[liste][i];
 }
 
@@ -85,8 +84,7 @@ EMSCRIPTEN_KEEPALIVE int wb_hoehe() { return BILD_HOEHE; }
 // Redraws the picture; returns its pixels as RGBA bytes, row by row.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen() {
   Zustand& zu = z();
-  const Bildvorgabe v = Vorgabe(zu.wahl);
-  Bild_zeichnen_sparsam(zu.canvas, v.s, v.fenster, v.rgf, zu.a);
+  Bild_zeichnen_sparsam(zu.canvas, zu.wahl, zu.a);
   const std::uint32_t* p = zu.canvas.pixels();
   std::uint8_t* q = zu.rgba.data();
   for (std::size_t i = 0, n = std::size_t{BILD_BREITE} * BILD_HOEHE; i < n; ++i, q += 4) {
@@ -105,10 +103,9 @@ EMSCRIPTEN_KEEPALIVE const char* wb_beschreibung() { return heraus(z().a.Text_u)
 // The same redraw as an SVG document.
 EMSCRIPTEN_KEEPALIVE const char* wb_svg() {
   Zustand& zu = z();
-  const Bildvorgabe v = Vorgabe(zu.wahl);
   TabellenSchriftmass mass;
   SvgCanvas c(BILD_BREITE, BILD_HOEHE, mass);
-  Bild_zeichnen_sparsam(c, v.s, v.fenster, v.rgf, zu.a);
+  Bild_zeichnen_sparsam(c, zu.wahl, zu.a);
   return heraus(c.dokument());
 }
 

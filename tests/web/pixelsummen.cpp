@@ -1,33 +1,29 @@
 // The export tool's picture (the pixels its PNG holds) for each setting named
 // as a link's fragment, one per line on stdin: prints the fragment and the
 // FNV-1a (32 bit) over its RGB bytes, as the browser test sums its canvas.
-#include <QGuiApplication>
-#include <QImage>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
-#include "export/bildexport.h"
-#include "plot/bildwahl.h"
+#include "plot/bilddatei.h"
+#include "plot/optionen.h"
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
+int main() {
   std::string zeile;
   while (std::getline(std::cin, zeile)) {
-    wb::Bildwahl w;
+    wb::Einstellungen w;
     if (!wb::Fragment_lesen(zeile, w).empty()) {
       std::printf("%s bad\n", zeile.c_str());
       continue;
     }
-    const QImage bild = wb::Bild_als_Raster(w);
+    const wb::RasterCanvas bild = wb::Bild_als_Raster(w);
     std::uint32_t h = 0x811c9dc5u;
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x) {
-        const QRgb p = bild.pixel(x, y);
-        for (int k : {qRed(p), qGreen(p), qBlue(p)}) h = (h ^ static_cast<std::uint32_t>(k)) * 0x01000193u;
+        const std::uint32_t p = bild.pixel(x, y);
+        for (const std::uint32_t k : {p >> 16, (p >> 8) & 0xFFu, p & 0xFFu}) h = (h ^ k) * 0x01000193u;
       }
     std::printf("%s %08x\n", zeile.c_str(), h);
     std::fflush(stdout);

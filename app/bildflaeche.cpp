@@ -1,0 +1,166 @@
+#include "app/bildflaeche.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/dateitexte.h"
+#include "app/rasterbild.h"
+#include "canvas/doppel_canvas.h"
+#include "plot/bilddatei.h"
+#include "plot/farbschema.h"
+#include "plot/optionen.h"
+
+namespace wb {
+
+namespace {
+
+QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+
+}  // namespace
+
+Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* parent)
+    : QWidget(parent), dialoge_(std::move(dialoge)), reihe_(reihe), canvas_(BILD_BREITE, BILD_HOEHE) {
+  setObjectName(QStringLiteral("Bildflaeche"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Mbild = new QMenu(this);
+  Mbild->setObjectName(QStringLiteral("Mbild"));
+  const auto eintrag = [this](const char* name, const char* text) {
+    auto* a = new QAction(QString::fromUtf8(text), this);
+    a->setObjectName(QString::fromLatin1(name));
+    // On the widget too, so that its key works in the whole window without
+    // the menu open.
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+    Mbild->addAction(a);
+    return a;
+  };
+  Akopieren = eintrag("Akopieren", "Bild kopieren");
+  Akopieren->setShortcuts(QKeySequence::Copy);
+  Aspeichern = eintrag("Aspeichern", "Bild speichern unter ...");
+  Aspeichern->setShortcuts(QKeySequence::Save);
+  Abefehl = eintrag("Abefehl", "Befehl kopieren");
+  Mbild->addSeparator();
+  Avonvorn = eintrag("Avonvorn", "Von vorn");
+  connect(Akopieren, &QAction::triggered, this, &Bildflaeche::Bild_kopieren);
+  connect(Aspeichern, &QAction::triggered, this, &Bildflaeche::Bild_speichern_unter);
+  connect(Abefehl, &QAction::triggered, this, &Bildflaeche::Befehl_kopieren);
+}
+
+Bildflaeche::~Bildflaeche() = default;
+
+void Bildflaeche::zeichnen(const Einstellungen& s) {
+  gezeigt_ = s;
+  gezeichnet_ = true;
+  if (massstab() > 1)
+    grossbild_zeichnen(true);
+  else
+    Bild_zeichnen(canvas_, s, a_);
+  update();
+}
+
+double Bildflaeche::massstab() const {
+  return std::max(1.0, std::min(double(width()) / BILD_BREITE, double(height() - reihe_) / FLAECHE_HOEHE));
+}
+
+QRect Bildflaeche::bildbereich() const {
+  const double k = massstab();
+  // Centred across, from the top.
+  const QPoint ort(std::max(0, static_cast<int>((width() - BILD_BREITE * k) / 2)), 0);
+  return {ort, QSize(static_cast<int>(std::ceil(BILD_BREITE * k)), static_cast<int>(std::ceil(FLAECHE_HOEHE * k)))};
+}
+
+void Bildflaeche::grossbild_zeichnen(bool mit_raster) {
+  const qreal r = devicePixelRatioF();
+  const double k = massstab();
+  const QSize groesse(static_cast<int>(std::ceil(BILD_BREITE * k * r)),
+                      static_cast<int>(std::ceil(FLAECHE_HOEHE * k * r)));
+  if (grossbild_.size() != groesse) grossbild_ = QImage(groesse, QImage::Format_RGB32);
+  if (!maler_) maler_ = std::make_unique<Maler>();
+  maler_->beginnen(grossbild_, k * r);
+  VektorCanvas v(BILD_BREITE, BILD_HOEHE, schriftmass_, *maler_);
+  if (mit_raster) {
+    // One redraw for both: the canvas stays the picture of the normal size.
+    Doppelcanvas beide(canvas_, v);
+    Bild_zeichnen(beide, gezeigt_, a_);
+  } else {
+    Bild_neu_zeichnen(v, gezeigt_, a_);
+  }
+  v.abschliessen();
+  maler_->beenden();
+  grossbild_.setDevicePixelRatio(r);
+}
+
+void Bildflaeche::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (massstab() == 1)
+    grossbild_ = QImage();
+  else if (gezeichnet_)
+    grossbild_zeichnen(false);  // the same picture at the new size
+  update();
+}
+
+void Bildflaeche::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (size() == QSize(BILD_BREITE, BILD_HOEHE)) {
+    p.drawImage(0, 0, Rasterbild(std::as_const(canvas_)));
+    return;
+  }
+  // Moved to a screen of another pixel ratio: the picture follows it.
+  const bool gross = massstab() > 1;
+  if (gross && gezeichnet_ && grossbild_.devicePixelRatio() != devicePixelRatioF()) grossbild_zeichnen(false);
+  p.fillRect(rect(), qfarbe(Schema(gezeigt_).fenster));
+  const QPoint ort = bildbereich().topLeft();
+  if (gross && !grossbild_.isNull())
+    p.drawImage(ort, grossbild_);
+  else
+    p.drawImage(ort, Rasterbild(std::as_const(canvas_)), QRect(0, 0, BILD_BREITE, FLAECHE_HOEHE));
+}
+
+void Bildflaeche::contextMenuEvent(QContextMenuEvent* e) { Menue_zeigen(e->globalPos()); }
+
+void Bildflaeche::Menue_zeigen(const QPoint& global) { Mbild->popup(global); }
+
+void Bildflaeche::Bild_kopieren() {
+  // A copy of the pixels: the canvas is drawn over by the next redraw.
+  QGuiApplication::clipboard()->setImage(Rasterbild(std::as_const(canvas_)).copy());
+}
+
+void Bildflaeche::Befehl_kopieren() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Befehl(gezeigt_)));
+}
+
+void Bildflaeche::Bild_speichern_unter() {
+  const QString pfad = dialoge_->speichern_unter(
+      this, speicherort_.isEmpty() ? QString::fromLatin1(BEFEHL_DATEI) : speicherort_);
+  if (pfad.isEmpty()) return;
+  const auto fehler = [&](const QString& grund) {
+    dialoge_->zeigen(this, DlgArt::Fehler, OK, QStringLiteral("Das Bild wurde nicht gespeichert.\r") + grund);
+  };
+  std::string inhalt;
+  if (pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    // The canvas's pixels: the picture the export tool's PNG holds.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!Rasterbild(std::as_const(canvas_)).save(&puffer, "PNG"))
+      return fehler(QStringLiteral("Das PNG-Bild konnte nicht erzeugt werden."));
+    inhalt = bytes.toStdString();
+  } else if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    inhalt = Bild_als_Svg(gezeigt_);
+  } else {
+    return fehler(QStringLiteral("Der Dateiname endet auf .png (Bildpunkte) oder .svg (Vektorgrafik)."));
+  }
+  if (const QString grund = Bilddatei_schreiben(pfad, inhalt); !grund.isEmpty()) return fehler(grund);
+  speicherort_ = pfad;
+}
+
+}  // namespace wb

@@ -1,0 +1,84 @@
+#pragma once
+// The picture as its own widget, under the window's controls: it draws the
+// redraw onto its canvas and shows it, grows the picture with the window for
+// a projector (drawn anew at the screen's resolution, not enlarged), and has
+// the picture's own menu: copy, save, the export command, and "Von vorn".
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "app/dialoge.h"
+#include "app/grossbild.h"
+#include "canvas/raster_canvas.h"
+#include "canvas/vektor_canvas.h"
+#include "plot/bild.h"
+#include "signal/einstellungen.h"
+
+class QAction;
+class QMenu;
+
+namespace wb {
+
+// The picture's plot area: the canvas above the control row.
+inline constexpr int FLAECHE_HOEHE = 686;
+
+class Bildflaeche : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `reihe`: the height of the control row below the picture, which the
+  // picture leaves free when it grows.
+  Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* parent);
+  ~Bildflaeche() override;
+
+  // The one redraw, for these settings; the widget shows it at once.
+  void zeichnen(const Einstellungen& s);
+
+  // The menu (right mouse button on the picture, or the menu key) and its
+  // entries; their keys work anywhere in the window.
+  QMenu* Mbild = nullptr;
+  QAction* Akopieren = nullptr;
+  QAction* Aspeichern = nullptr;
+  QAction* Abefehl = nullptr;
+  QAction* Avonvorn = nullptr;  // triggers only: the window resets its rows
+  void Bild_kopieren();
+  void Bild_speichern_unter();
+  void Befehl_kopieren();
+  void Menue_zeigen(const QPoint& global);
+
+  const RasterCanvas& canvas() const { return canvas_; }
+  const Arbeitsdaten& arbeitsdaten() const { return a_; }
+  // The settings of the picture shown.
+  const Einstellungen& gezeigt() const { return gezeigt_; }
+
+  // Larger than its normal size the picture grows, up to where the control
+  // row begins, and is drawn as vector shapes at the screen's resolution. At
+  // the normal size it shows the canvas's pixels.
+  double massstab() const;
+  // Where the picture lies in the widget and how large it is there.
+  QRect bildbereich() const;
+  // The grown picture in device pixels; null while the scale is 1.
+  const QImage& grossbild() const { return grossbild_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  void grossbild_zeichnen(bool mit_raster);
+
+  std::shared_ptr<Dialoge> dialoge_;
+  int reihe_;
+  RasterCanvas canvas_;
+  Arbeitsdaten a_;
+  Einstellungen gezeigt_;
+  bool gezeichnet_ = false;  // a picture is there
+
+  QImage grossbild_;
+  TabellenSchriftmass schriftmass_;
+  std::unique_ptr<Maler> maler_;
+  QString speicherort_;  // where the picture was saved last
+};
+
+}  // namespace wb

@@ -1,0 +1,25 @@
+#include "plot/bilddatei.h"
+
+#include <memory>
+
+#include "canvas/svg_canvas.h"
+#include "plot/bild.h"
+
+namespace wb {
+
+RasterCanvas Bild_als_Raster(const Einstellungen& s) {
+  RasterCanvas c(BILD_BREITE, BILD_HOEHE);
+  const auto a = std::make_unique<Arbeitsdaten>();  // half a megabyte: not on the stack
+  Bild_zeichnen(c, s, *a);
+  return c;
+}
+
+std::string Bild_als_Svg(const Einstellungen& s) {
+  TabellenSchriftmass mass;
+  SvgCanvas c(BILD_BREITE, BILD_HOEHE, mass);
+  const auto a = std::make_unique<Arbeitsdaten>();
+  Bild_zeichnen(c, s, *a);
+  return c.dokument();
+}
+
+}  // namespace wb
