@@ -17,7 +17,7 @@ paket=(dpkg-dev go-md2man)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
-  libxml2-utils librsvg2-bin lintian appstream desktop-file-utils
+  libxml2-utils librsvg2-bin lintian appstream desktop-file-utils shellcheck
 )
 
 web=(emscripten node-acorn cmake ninja-build)

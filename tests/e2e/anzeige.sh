@@ -7,17 +7,18 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 fall() {
-  local name=$1 geometry=$2 dpi=$3 i ids
+  local name=$1 geometry=$2 dpi=$3 ids
   xvfb_start "$geometry" || { echo "FAIL: $name: Xvfb did not start"; FAILS=$((FAILS + 1)); return; }
   # The desktop's dpi, as a desktop sets it; Xvfb keeps it (-noreset).
   [ "$dpi" != 96 ] && echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   "$bin" >"$out/anzeige-$name.log" 2>&1 &
   APP_PID=$!
   ids=""
-  for i in $(seq 1 200); do
+  for _ in $(seq 1 200); do
     ids=$(xdotool search --onlyvisible --name WELLENBILD 2>/dev/null) && [ -n "$ids" ] && break
     sleep 0.05
   done
@@ -58,5 +59,5 @@ fall A 800x600 96
 fall B 800x600 120
 fall C 1280x1024 120
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e display check: all checks passed"

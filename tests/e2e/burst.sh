@@ -8,6 +8,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 seed=${WB_SEED:-20261216}
@@ -69,7 +70,7 @@ fi
 # Each episode is one xdotool run of chained commands, so the events follow
 # each other as closely as a hurried user's. A click is a press and a release:
 # xdotool's own "click" waits 100 ms.
-for episode in $(seq 1 150); do
+for _ in $(seq 1 150); do
   k=()
   zufall 10
   case $R in
@@ -77,14 +78,14 @@ for episode in $(seq 1 150); do
       # Open a list, move in it, then choose, cancel or click elsewhere; a few
       # keys more on the closed list, which keeps the focus.
       zufall 3; ort "${listen_x[$R]}" $listen_y
-      k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1 sleep 0.05)
+      k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1 sleep 0.05)
       zufall 5
       for _ in $(seq 1 $R); do zufall 7; k+=(key "${tasten_offen[$R]}"); done
       zufall 5
       case $R in
         0 | 1) k+=(key Return) ;;
         2 | 3) k+=(key Escape) ;;
-        *) daneben; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
+        *) daneben; k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1) ;;
       esac
       zufall 3
       for _ in $(seq 1 $R); do zufall 4; k+=(key "${tasten_zu[$R]}"); done
@@ -93,22 +94,22 @@ for episode in $(seq 1 150); do
       zufall 4; ort "${radios_x[$R]}" $radios_y
       zufall 4
       if [ $R -eq 0 ]; then
-        k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1 sleep 0.04 mousedown 1 mouseup 1)
+        k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1 sleep 0.04 mousedown 1 mouseup 1)
       else
-        k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1)
+        k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1)
       fi
       zufall 3
       for _ in $(seq 1 $R); do zufall 4; k+=(key "${pfeile[$R]}"); done
       ;;
-    6 | 7) ort 795 696; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
-    8) zufall 3; ort $stufen_x "${stufen_y[$R]}"; k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1) ;;
+    6 | 7) ort 795 696; k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1) ;;
+    8) zufall 3; ort $stufen_x "${stufen_y[$R]}"; k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1) ;;
     *)
       zufall 1017; px=$R
       zufall 670; ort $px $R
-      k+=(mousemove $X $Y sleep 0.03 mousedown 1 mouseup 1)
+      k+=(mousemove "$X" "$Y" sleep 0.03 mousedown 1 mouseup 1)
       ;;
   esac
-  zufall 5; k+=(sleep 0.0$R)
+  zufall 5; k+=(sleep "0.0$R")
   x "${k[@]}"
 done
 
@@ -170,5 +171,5 @@ else
   [ "$rc" -eq 0 ] || { echo "FAIL: the program ended with exit code $rc"; FAILS=$((FAILS + 1)); }
 fi
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed (seed $seed); log and screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed (seed $seed); log and screenshots in $out"; exit 1; fi
 echo "e2e burst: all checks passed"

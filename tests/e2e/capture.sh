@@ -5,6 +5,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # A fresh working directory for the program.
@@ -14,8 +15,7 @@ rm -rf "$wd"; mkdir -p "$wd"
 # Waits until a message box (a window named exactly WELLENBILD) is shown ($1 = 1)
 # or gone ($1 = 0).
 dialog() {
-  local i
-  for i in $(seq 1 100); do
+  for _ in $(seq 1 100); do
     if xdotool search --onlyvisible --name '^WELLENBILD$' >/dev/null 2>&1; then
       [ "$1" = 1 ] && return 0
     else
@@ -56,7 +56,7 @@ sleep 0.2
 import -window root -depth 8 "$out/capture-frage.png"
 xdotool key Return
 bmp="$wd/WELLENBILD01.BMP"
-for i in $(seq 1 100); do [ -e "$bmp" ] && break; sleep 0.05; done
+for _ in $(seq 1 100); do [ -e "$bmp" ] && break; sleep 0.05; done
 dialog 1 || { echo "FAIL: no report after Yes"; exit 1; }
 sleep 0.2
 import -window root -depth 8 "$out/capture-erfolg.png"
@@ -64,7 +64,7 @@ xdotool key Return
 dialog 0 || { echo "FAIL: the report stayed"; exit 1; }
 
 if [ "$(ls -A "$wd")" != "WELLENBILD01.BMP" ]; then
-  echo "FAIL: working directory holds: $(ls -A "$wd" | tr '\n' ' ')"; FAILS=$((FAILS + 1))
+  echo "FAIL: working directory holds: $(find "$wd" -mindepth 1 -maxdepth 1 -printf '%f ')"; FAILS=$((FAILS + 1))
 fi
 if [ -f "$bmp" ]; then
   got=$(identify -format '%m %w %h' "$bmp" 2>&1)
@@ -84,5 +84,5 @@ else
   echo "FAIL: no $bmp"; FAILS=$((FAILS + 1))
 fi
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; pictures in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; pictures in $out"; exit 1; fi
 echo "e2e capture: all checks passed"

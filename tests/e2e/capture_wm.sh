@@ -7,6 +7,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 RUNDEN=${RUNDEN:-20}
@@ -27,8 +28,8 @@ box() { xdotool search --onlyvisible --name '^WELLENBILD$' 2>/dev/null | head -n
 
 # Waits until a message box is shown and has the keyboard focus; prints its id.
 box_mit_fokus() {
-  local i id
-  for i in $(seq 1 600); do
+  local id
+  for _ in $(seq 1 600); do
     id=$(box)
     if [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; then echo "$id"; return 0; fi
     sleep 0.05
@@ -37,14 +38,12 @@ box_mit_fokus() {
 }
 
 box_weg() {
-  local i
-  for i in $(seq 1 600); do [ -z "$(box)" ] && return 0; sleep 0.05; done
+  for _ in $(seq 1 600); do [ -z "$(box)" ] && return 0; sleep 0.05; done
   return 1
 }
 
 datei_da() {
-  local i
-  for i in $(seq 1 600); do [ -e "$1" ] && return 0; sleep 0.05; done
+  for _ in $(seq 1 600); do [ -e "$1" ] && return 0; sleep 0.05; done
   return 1
 }
 
@@ -55,7 +54,7 @@ command -v openbox >/dev/null || { echo "FAIL: openbox is missing (scripts/setup
 # lowest once it manages the window.
 openbox --sm-disable >"$out/capture-wm-openbox.log" 2>&1 &
 WM_PID=$!
-for i in $(seq 1 100); do
+for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
@@ -64,7 +63,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo
 (cd "$wd" && exec "$bin") >"$out/capture-wm-app.log" 2>&1 &
 APP_PID=$!
 win=""
-for i in $(seq 1 600); do
+for _ in $(seq 1 600); do
   win=$(xdotool search --onlyvisible --name Version 2>/dev/null | head -n1) && [ -n "$win" ] && break
   sleep 0.05
 done
@@ -74,7 +73,7 @@ sleep 1
 # The client area's corner on the screen; the window manager's frame moved it.
 ox=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
 oy=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
-[ -n "$ox" ] && [ -n "$oy" ] || { echo "FAIL: no position for window $win"; exit 1; }
+if [ -z "$ox" ] || [ -z "$oy" ]; then echo "FAIL: no position for window $win"; exit 1; fi
 xdotool mousemove $((ox + 845 + 45)) $((oy + 686 + 10))
 sleep 0.3
 # The picture above the control row, as the window shows it before any copy.
@@ -128,5 +127,5 @@ xdotool key Return
 box_weg || { echo "FAIL: the error box stayed"; exit 1; }
 if [ -e "$wd/$name" ]; then echo "FAIL: $name was stored although the question stayed"; FAILS=$((FAILS + 1)); fi
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; pictures in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; pictures in $out"; exit 1; fi
 echo "e2e capture_wm: all checks passed"

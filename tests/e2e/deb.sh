@@ -12,6 +12,7 @@ set -u
 build=$1; out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 quelle=$(cd "$here/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$here/lib.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -57,8 +58,9 @@ trap aufraeumen EXIT
 env -u WELLENBILD_MAINTAINER BUILD_DIR="$paket_dir/ohne" "$quelle/scripts/paket.sh" >"$paket_dir/ohne.out" 2>"$paket_dir/ohne.err"
 rc=$?
 [ $rc -ne 0 ] || fail "paket.sh without a maintainer succeeded"
-[ "$(wc -l <"$paket_dir/ohne.err")" -eq 1 ] && grep -q 'WELLENBILD_MAINTAINER="Name <address>"' "$paket_dir/ohne.err" ||
-  { cat "$paket_dir/ohne.err"; fail "paket.sh without a maintainer: not one line naming WELLENBILD_MAINTAINER"; }
+if ! { [ "$(wc -l <"$paket_dir/ohne.err")" -eq 1 ] && grep -q 'WELLENBILD_MAINTAINER="Name <address>"' "$paket_dir/ohne.err"; }; then
+  cat "$paket_dir/ohne.err"; fail "paket.sh without a maintainer: not one line naming WELLENBILD_MAINTAINER"
+fi
 [ ! -e "$paket_dir/ohne" ] || fail "paket.sh without a maintainer left a build tree"
 if ! grep -q '^WELLENBILD_MAINTAINER:STRING=.' "$build/CMakeCache.txt"; then
   cpack --config "$build/CPackConfig.cmake" -G DEB -B "$paket_dir/ohne-cpack" >"$paket_dir/ohne-cpack.log" 2>&1 &&
@@ -101,7 +103,7 @@ DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-insta
 rc=$?
 installiert && unsere_installation=1
 [ $rc -eq 0 ] || { cat "$paket_dir/install.log"; fail "apt-get install"; }
-[ -x /usr/bin/wellenbild ] && [ -x /usr/bin/wellenbild-export ] || fail "programs not in /usr/bin"
+if [ ! -x /usr/bin/wellenbild ] || [ ! -x /usr/bin/wellenbild-export ]; then fail "programs not in /usr/bin"; fi
 grep -q '^Exec=wellenbild$' /usr/share/applications/wellenbild.desktop || fail "desktop entry"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate /usr/share/applications/wellenbild.desktop || fail "desktop entry is not valid"
@@ -115,7 +117,7 @@ grep -q '<image>https://wellenbild.example.org/wellenbild.png</image>' /usr/shar
 for p in wellenbild wellenbild-export; do
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb /usr/bin/$p --help >"$paket_dir/hilfe" 2>"$paket_dir/hilfe.err" ||
     fail "$p --help: exit $?"
-  [ -s "$paket_dir/hilfe" ] && [ ! -s "$paket_dir/hilfe.err" ] || fail "$p --help: not on stdout alone"
+  if [ ! -s "$paket_dir/hilfe" ] || [ -s "$paket_dir/hilfe.err" ]; then fail "$p --help: not on stdout alone"; fi
 done
 v=$(env -u DISPLAY /usr/bin/wellenbild --version) || fail "wellenbild --version"
 [ "$v" = "$(dpkg-deb -f "$deb" Version | sed 's/^/WELLENBILD Version /; s/$/ (16.12.2026)/')" ] ||
@@ -136,7 +138,7 @@ sleep 0.5
 # X11 platform hands on none larger).
 symbole=$(xprop -id "$fenster" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n')
 for g in 16 22 24 32 48 64 128; do
-  printf '%s\n' "$symbole" | grep -q "^ $g x $g\$" || fail "window icon lacks ${g}x$g (has: $(echo $symbole))"
+  printf '%s\n' "$symbole" | grep -q "^ $g x $g\$" || fail "window icon lacks ${g}x$g (has: $(xargs <<<"$symbole"))"
 done
 screenshot "$paket_dir/start.png"
 expect_pixel "$paket_dir/start.png" 132 133 000000 "frame corner of row 0"

@@ -4,6 +4,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 xvfb_start 1280x1024 || exit 1
@@ -39,5 +40,5 @@ xdotool mousemove 5 5; sleep 0.3
 screenshot "$out/inversion-weiss.png"
 pruefen "$out/inversion-weiss.png" FFFFFF 000000 FF0000 "white scheme"
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e inversion: all checks passed"

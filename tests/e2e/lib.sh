@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for tests that run the real binary in a real X server.
 # Usage: source lib.sh; xvfb_start WIDTHxHEIGHT [extra Xvfb args]; ...; (cleanup on exit)
 
@@ -11,13 +12,13 @@ xvfb_start() {
   # -displayfd picks a free display number and tells us which.
   Xvfb -displayfd 3 -screen 0 "${geometry}x24" -noreset -nolisten tcp "$@" 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
-  local i
-  for i in $(seq 1 100); do
+  for _ in $(seq 1 100); do
     [ -s "$fd_file" ] && break
     sleep 0.05
   done
   [ -s "$fd_file" ] || { echo "Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  DISPLAY=":$(head -n1 "$fd_file")"
+  export DISPLAY
   rm -f "$fd_file"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
@@ -31,8 +32,8 @@ trap cleanup EXIT
 
 # Waits until a window with this name is mapped; prints its id.
 wait_window() {
-  local name=$1 id="" i
-  for i in $(seq 1 200); do
+  local name=$1 id=""
+  for _ in $(seq 1 200); do
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done

@@ -4,6 +4,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 xvfb_start 1280x1024 || exit 1
@@ -56,5 +57,5 @@ klick 510 291
 screenshot "$out/menue-u1.png"
 expect_pixel "$out/menue-u1.png" $((ox + 4)) $((oy + 177)) 000000 "row 1 shown again"
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e menue: all checks passed"

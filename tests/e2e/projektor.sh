@@ -6,6 +6,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 command -v openbox >/dev/null || { echo "SKIP: openbox missing (scripts/setup.sh installs it)"; exit 0; }
 
@@ -28,7 +29,7 @@ geometrie() {
 }
 
 read -r x y w h < <(geometrie)
-[ "$w" = 1017 ] && [ "$h" = 708 ] || { echo "FAIL: normal size is ${w}x${h}"; FAILS=$((FAILS + 1)); }
+[ "${w}x$h" = 1017x708 ] || { echo "FAIL: normal size is ${w}x${h}"; FAILS=$((FAILS + 1)); }
 screenshot "$out/projektor-normal.png"
 
 xdotool windowactivate --sync "$id" 2>/dev/null
@@ -61,12 +62,12 @@ got=$(pixel "$out/projektor-vollbild-zeilen.png" 334 815)
 xdotool key F11
 sleep 1.5
 read -r x y w h < <(geometrie)
-[ "$w" = 1017 ] && [ "$h" = 708 ] || { echo "FAIL: back from full screen the size is ${w}x${h}"; FAILS=$((FAILS + 1)); }
+[ "${w}x$h" = 1017x708 ] || { echo "FAIL: back from full screen the size is ${w}x${h}"; FAILS=$((FAILS + 1)); }
 screenshot "$out/projektor-zurueck.png"
 # Back at the normal size, the canvas's own pixels: row 3's frame where it
 # always is.
 expect_pixel "$out/projektor-zurueck.png" $((x + 4)) $((y + 532)) 000000 "row 3 at the normal size"
 expect_pixel "$out/projektor-zurueck.png" $((x + 4)) $((y + 5)) 000000 "row 0 at the normal size"
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e projektor: all checks passed"

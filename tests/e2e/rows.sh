@@ -4,6 +4,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 xvfb_start 1280x1024 || exit 1
@@ -30,5 +31,5 @@ if cmp -s "$out/rows-variabel.png" "$out/rows-fest.png"; then
   echo "FAIL: the fixed axis did not change the picture"; FAILS=$((FAILS + 1))
 fi
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e rows: all checks passed"

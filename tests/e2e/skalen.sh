@@ -7,6 +7,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # name  screen  Xft.dpi  QT_SCALE_FACTOR  ratio  window corner (device pixels)
@@ -68,8 +69,8 @@ fall() {
   "$bin" >"$out/skala-$name.log" 2>&1 &
   APP_PID=$!
   # Beyond 96 dpi the display check speaks first; its OK lets the window show.
-  local i id=""
-  for i in $(seq 1 200); do
+  local id=""
+  for _ in $(seq 1 200); do
     id=$(xdotool search --onlyvisible --name Version 2>/dev/null | head -n1) && [ -n "$id" ] && break
     if xdotool search --onlyvisible --name '^WELLENBILD$' >/dev/null 2>&1; then
       sleep 0.3; xdotool key Return
@@ -88,11 +89,13 @@ fall() {
   local ew eh
   ew=$(awk -v r="$r" 'BEGIN {printf "%d", 1017 * r + 0.5}')
   eh=$(awk -v r="$r" 'BEGIN {printf "%d", 708 * r + 0.5}')
-  [ "$x" = "$ex" ] && [ "$y" = "$ey" ] || fail "$name: window at ($x, $y), expected ($ex, $ey)"
-  [ "$w" -ge $((ew - 1)) ] && [ "$w" -le $((ew + 1)) ] && [ "$h" -ge $((eh - 1)) ] && [ "$h" -le $((eh + 1)) ] ||
+  [ "$x,$y" = "$ex,$ey" ] || fail "$name: window at ($x, $y), expected ($ex, $ey)"
+  if ! { [ "$w" -ge $((ew - 1)) ] && [ "$w" -le $((ew + 1)) ] && [ "$h" -ge $((eh - 1)) ] && [ "$h" -le $((eh + 1)) ]; }; then
     fail "$name: window ${w}x$h, expected ${ew}x$eh"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
+  fi
+  if ! { [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]; }; then
     fail "$name: window ${w}x$h at ($x, $y) is not wholly on the $screen screen"
+  fi
 
   # The longest signal name: item 15 of the list, chosen in its drop-down.
   xdotool mousemove "$(awk -v x="$x" -v r="$r" 'BEGIN {printf "%d", x + 100 * r}')" \
@@ -157,5 +160,5 @@ while read -r name screen dpi faktor r ex ey; do
   fall "$name" "$screen" "$dpi" "$faktor" "$r" "$ex" "$ey"
 done <<<"$FAELLE"
 
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshots in $out"; exit 1; fi
 echo "e2e scales: all checks passed"

@@ -4,6 +4,7 @@
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # No display at all: one line on stderr naming it, non-zero exit, no trace.
@@ -36,5 +37,5 @@ expect_pixel "$out/start.png" $((ox + 555)) $((oy + 5)) 000000 "spectrum frame o
 expect_pixel "$out/start.png" $((ox + 300)) $((oy + 252)) FFFFFF "row 1 not drawn yet"
 
 kill "$APP_PID"; APP_PID=""
-if [ $FAILS -ne 0 ]; then echo "$FAILS check(s) failed; screenshot in $out/start.png"; exit 1; fi
+if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshot in $out/start.png"; exit 1; fi
 echo "e2e start: all checks passed"
