@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -60,6 +63,31 @@ inline ::testing::AssertionResult gezeigt(QWidget* w) {
   if (!QTest::qWaitForWindowExposed(w)) return ::testing::AssertionFailure() << "the window was never exposed";
   QApplication::processEvents();
   return ::testing::AssertionSuccess();
+}
+
+// Drives a shown window through its controls, as a user would, to the
+// settings `s` (from the start settings): the lists chosen, the step buttons,
+// the groups and "Invertieren" clicked.
+inline void einstellen(wb::TForm1& f, const wb::Einstellungen& s) {
+  const auto waehlen = [](QComboBox* cb, int wert) {
+    for (int i = 0; i < cb->count(); ++i) {
+      // The number the item begins with: " 6: Abkl. Sinus ...", "   500".
+      if (cb->itemText(i).trimmed().section(QLatin1Char(':'), 0, 0).toInt() != wert) continue;
+      cb->setCurrentIndex(i);
+      emit cb->activated(i);
+      return;
+    }
+    ADD_FAILURE() << "no item " << wert;
+  };
+  waehlen(f.CBu, s.u_nr + 1);
+  waehlen(f.CBfabt, static_cast<int>(lrint(s.fs / 1000)));
+  waehlen(f.CBn, s.N);
+  QPushButton* schritte[3] = {f.Bu1, f.Bu2, f.Bu3};
+  for (int i = 0; i < s.Zeilen(); ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
+  if (!s.Linear) QTest::mouseClick(f.RGlinear_knopf(1), Qt::LeftButton);
+  if (s.f_Achse == wb::Frequenzachse::Fest) QTest::mouseClick(f.RGf_knopf(1), Qt::LeftButton);
+  if (!s.Hintergrund_weiss) QTest::mouseClick(f.Bhintergrund, Qt::LeftButton);
+  QApplication::processEvents();
 }
 
 // A shown main window whose dialogs the test answers.

@@ -67,24 +67,7 @@ Fenster fenster(const Einstellungen& w) {
   EXPECT_TRUE(wb_test::gezeigt(f));
   f->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-  const auto waehlen = [](QComboBox* cb, int wert) {
-    for (int i = 0; i < cb->count(); ++i) {
-      if (cb->itemText(i).trimmed().section(QLatin1Char(':'), 0, 0).toInt() != wert) continue;
-      cb->setCurrentIndex(i);
-      emit cb->activated(i);
-      return;
-    }
-    ADD_FAILURE() << "no item " << wert;
-  };
-  waehlen(f->CBu, w.u_nr + 1);
-  waehlen(f->CBfabt, static_cast<int>(lrint(w.fs / 1000)));
-  waehlen(f->CBn, w.N);
-  QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
-  for (int i = 0; i < w.Zeilen(); ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
-  if (!w.Linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
-  if (w.f_Achse == Frequenzachse::Fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
-  if (!w.Hintergrund_weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
-  QApplication::processEvents();
+  wb_test::einstellen(*f, w);
   EXPECT_EQ(f->einstellungen(), w);
   return fe;
 }

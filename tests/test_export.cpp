@@ -83,25 +83,7 @@ std::unique_ptr<TForm1> fenster(const Einstellungen& w) {
   auto f = std::make_unique<TForm1>(std::make_shared<Antworter>());
   f->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-  const auto waehlen = [](QComboBox* cb, int i) {
-    EXPECT_GE(i, 0);
-    cb->setCurrentIndex(i);
-    emit cb->activated(i);
-  };
-  const auto eintrag = [](QComboBox* cb, int wert) {
-    for (int i = 0; i < cb->count(); ++i)
-      if (cb->itemText(i).trimmed().toInt() == wert) return i;
-    return -1;
-  };
-  waehlen(f->CBu, w.u_nr);
-  waehlen(f->CBfabt, eintrag(f->CBfabt, static_cast<int>(lrint(w.fs / 1000))));
-  waehlen(f->CBn, eintrag(f->CBn, w.N));
-  QPushButton* schritte[3] = {f->Bu1, f->Bu2, f->Bu3};
-  for (int i = 0; i < w.Zeilen(); ++i) QTest::mouseClick(schritte[i], Qt::LeftButton);
-  if (!w.Linear) QTest::mouseClick(f->RGlinear_knopf(1), Qt::LeftButton);
-  if (w.f_Achse == Frequenzachse::Fest) QTest::mouseClick(f->RGf_knopf(1), Qt::LeftButton);
-  if (!w.Hintergrund_weiss) QTest::mouseClick(f->Bhintergrund, Qt::LeftButton);
-  QApplication::processEvents();
+  wb_test::einstellen(*f, w);
   return f;
 }
 
