@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "canvas/utf8.h"
+
 namespace wb::glyphen {
 
 struct Glyph {
@@ -54,10 +56,6 @@ const Schriftgroesse* Groesse(int zellhoehe);
 const Glyph& Glyph_fuer(const Schriftgroesse& g, char32_t c);
 std::int32_t Unterschneidung(const Schriftgroesse& g, char32_t links, char32_t rechts);
 
-// The next character of UTF-8 text, advancing i; U+FFFD for a broken sequence
-// (one byte consumed).
-char32_t Naechstes_zeichen(std::string_view s, std::size_t& i);
-
 // Sets the text: f(glyph, x) for every glyph, x its pen position in whole
 // pixels from the start. Returns the advance width in pixels.
 template <class F>
@@ -65,7 +63,7 @@ int Setzen(const Schriftgroesse& g, std::string_view utf8, F&& f) {
   std::int64_t stift = 0;  // 1/64 pixel
   char32_t vorher = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const Glyph& gl = Glyph_fuer(g, Naechstes_zeichen(utf8, i));
+    const Glyph& gl = Glyph_fuer(g, utf8_naechstes(utf8, i));
     if (vorher) stift += Unterschneidung(g, vorher, gl.zeichen);
     f(gl, static_cast<int>(stift >> 6));  // arithmetic shift: rounds down
     stift += gl.vorschub;

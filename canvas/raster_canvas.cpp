@@ -9,7 +9,7 @@ namespace wb {
 
 namespace {
 
-// Only the start of a clipped line needs it: 2*i*dy reaches 2^65 for lines
+// Only the start of a clipped line needs it: 2*i*m reaches 2^65 for lines
 // between far-apart 32-bit coordinates.
 __extension__ typedef __int128 Breit;
 
@@ -31,6 +31,34 @@ constexpr Muster musterFuer(PenStil s) {
 }
 
 constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
+
+// The steps of a line with major extent n and minor extent m (0 <= m <= n,
+// n > 0): pixel i lies i steps along the major axis and
+// j = floor((2*i*m + n - 1) / (2*n)) steps along the minor one. Calls
+// schreiben(idx, j) for i = von..bis (0 <= von <= bis < n), idx being
+// start + i*haupt + j*neben. The error term e is that division's remainder
+// minus 2n.
+template <class Schreiben>
+inline void gehen(long long n, long long m, long long von, long long bis, std::ptrdiff_t start,
+                  std::ptrdiff_t haupt, std::ptrdiff_t neben, Schreiben&& schreiben) {
+  long long j = 0, e = -n - 1;
+  if (von > 0) {  // from pixel 0 the quotient is 0 and e = -n - 1: no division
+    const Breit zaehler = Breit{2} * von * m + n - 1;
+    j = static_cast<long long>(zaehler / (2 * n));
+    e = static_cast<long long>(zaehler - Breit{j} * (2 * n)) - 2 * n;
+  }
+  std::ptrdiff_t idx = start + haupt * von + neben * j;
+  for (long long i = von; i <= bis; ++i) {
+    schreiben(idx, j);
+    e += 2 * m;
+    if (e >= 0) {
+      e -= 2 * n;
+      idx += neben;
+      ++j;
+    }
+    idx += haupt;
+  }
+}
 
 }  // namespace
 
@@ -81,9 +109,6 @@ void RasterCanvas::LineTo(int x, int y) {
   if (x != x0 || y != y0) linie(x0, y0, x, y);
 }
 
-// Pixel i (0 <= i < n) lies i steps along the major axis and
-// floor((2*i*m + n - 1) / (2*n)) steps along the minor one, where n and m are
-// the major and minor extents; the error term e below is that remainder - 2n.
 void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
   const int bildB = width(), bildH = height();
   if (bildB <= 0 || bildH <= 0) return;
@@ -103,76 +128,46 @@ void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
 
   std::uint32_t* px = pixels();
   const std::ptrdiff_t zeile = zeile_;
+  const std::ptrdiff_t start = y0 * zeile + x0, haupt = ay * zeile + ax, neben = by * zeile + bx,
+                       quer = qy * zeile + qx;
 
   // Fast path: the endpoints' box, widened across, lies on the surface.
   const long long xmin = std::min(x0, x1), xmax = std::max(x0, x1) + qx * (breite - 1LL);
   const long long ymin = std::min(y0, y1), ymax = std::max(y0, y1) + qy * (breite - 1LL);
   if (xmin >= 0 && ymin >= 0 && xmax < bildB && ymax < bildH) {
-    const std::ptrdiff_t haupt = ay * zeile + ax, neben = by * zeile + bx, quer = qy * zeile + qx;
-    std::ptrdiff_t idx = y0 * zeile + x0;
-    long long e = -n - 1;
     if (mu.periode == 1 && breite == 1) {
-      for (long long i = 0; i < n; ++i) {
-        px[idx] = farbe;
-        e += 2 * m;
-        if (e >= 0) {
-          e -= 2 * n;
-          idx += neben;
-        }
-        idx += haupt;
-      }
+      gehen(n, m, 0, n - 1, start, haupt, neben, [&](std::ptrdiff_t idx, long long) { px[idx] = farbe; });
       return;
     }
     int phase = 0;
-    for (long long i = 0; i < n; ++i) {
-      if ((mu.bits >> phase) & 1u) {
+    gehen(n, m, 0, n - 1, start, haupt, neben, [&](std::ptrdiff_t idx, long long) {
+      if ((mu.bits >> phase) & 1u)
         for (int k = 0; k < breite; ++k) px[idx + k * quer] = farbe;
-      }
       if (++phase == mu.periode) phase = 0;
-      e += 2 * m;
-      if (e >= 0) {
-        e -= 2 * n;
-        idx += neben;
-      }
-      idx += haupt;
-    }
+    });
     return;
   }
 
   // Clipped path: only the steps whose major coordinate is on the surface, so a
   // line between far-off points costs no more than one across the surface.
+  // Across a wide pen is the minor axis; its pixels off the surface are left out.
   const long long a0 = xHaupt ? x0 : y0;
   const long long aMax = (xHaupt ? bildB : bildH) - 1;
   const int sa = xHaupt ? sx : sy;
-  long long iVon = sa > 0 ? -a0 : a0 - aMax;
-  long long iBis = sa > 0 ? aMax - a0 : a0;
-  iVon = std::max(iVon, 0LL);
-  iBis = std::min(iBis, n - 1);
+  const long long iVon = std::max(sa > 0 ? -a0 : a0 - aMax, 0LL);
+  const long long iBis = std::min(sa > 0 ? aMax - a0 : a0, n - 1);
   if (iVon > iBis) return;
-
-  const Breit zaehler = Breit{2} * iVon * m + n - 1;
-  const long long versatz = static_cast<long long>(zaehler / (2 * n));
-  long long e = static_cast<long long>(zaehler - Breit{versatz} * (2 * n)) - 2 * n;
-  long long x = x0 + ax * iVon + bx * versatz;
-  long long y = y0 + ay * iVon + by * versatz;
+  const long long q0 = xHaupt ? y0 : x0, sq = xHaupt ? sy : sx;
   const long long qGrenze = xHaupt ? bildH : bildB;
   int phase = static_cast<int>(iVon % mu.periode);
-  for (long long i = iVon; i <= iBis; ++i) {
+  gehen(n, m, iVon, iBis, start, haupt, neben, [&](std::ptrdiff_t idx, long long j) {
     if ((mu.bits >> phase) & 1u) {
-      const long long q = xHaupt ? y : x;
+      const long long q = q0 + sq * j;
       const long long kVon = std::max(0LL, -q), kBis = std::min<long long>(breite, qGrenze - q);
-      for (long long k = kVon; k < kBis; ++k) px[(y + qy * k) * zeile + x + qx * k] = farbe;
+      for (long long k = kVon; k < kBis; ++k) px[idx + k * quer] = farbe;
     }
     if (++phase == mu.periode) phase = 0;
-    e += 2 * m;
-    if (e >= 0) {
-      e -= 2 * n;
-      x += bx;
-      y += by;
-    }
-    x += ax;
-    y += ay;
-  }
+  });
 }
 
 int RasterCanvas::textbreite(std::string_view utf8) const { return glyphen::Breite(font.height, utf8); }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "canvas/utf8.h"
+
 namespace wb {
 
 namespace {
@@ -63,58 +65,15 @@ void attribut(std::string& s, const char* name, double v) {
   s += '"';
 }
 
-void utf8_anhaengen(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Text content for XML: markup characters escaped, malformed UTF-8 and the
-// characters XML forbids replaced by U+FFFD, as the raster canvas's decoder
-// shows them; control characters other than tab left out.
+// Text content for XML: markup characters escaped, malformed UTF-8 (read as
+// the raster canvas reads its labels) and the characters XML forbids replaced
+// by U+FFFD; control characters other than tab left out.
 std::string xml_text(std::string_view t) {
   std::string s;
   s.reserve(t.size() + 8);
   std::size_t i = 0;
   while (i < t.size()) {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    char32_t c = 0xFFFD;
-    std::size_t laenge = 1;
-    if (b0 < 0x80) {
-      c = b0;
-    } else {
-      // Lead byte: how many continuation bytes follow, and the smallest value
-      // that needs this many (shorter forms are malformed).
-      const int folge = b0 >= 0xC2 && b0 <= 0xDF   ? 1
-                        : b0 >= 0xE0 && b0 <= 0xEF ? 2
-                        : b0 >= 0xF0 && b0 <= 0xF4 ? 3
-                                                   : 0;
-      const char32_t kleinste[4] = {0, 0x80, 0x800, 0x10000};
-      char32_t v = b0 & (0x3F >> folge);
-      bool gut = folge > 0 && t.size() - i > static_cast<std::size_t>(folge);
-      for (int k = 1; gut && k <= folge; ++k) {
-        const auto b = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
-        gut = (b & 0xC0) == 0x80;
-        v = (v << 6) | (b & 0x3F);
-      }
-      if (gut && v >= kleinste[folge] && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF)) {
-        c = v;
-        laenge = static_cast<std::size_t>(folge) + 1;
-      }
-    }
-    i += laenge;
+    char32_t c = utf8_naechstes(t, i);
     if (c == 0xFFFE || c == 0xFFFF) c = 0xFFFD;
     switch (c) {
       case '<':

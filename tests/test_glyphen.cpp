@@ -7,6 +7,7 @@
 
 #include "canvas/glyphen.h"
 #include "canvas/raster_canvas.h"
+#include "canvas/utf8.h"
 #include "glyphen_sweep.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(Glyphen, EveryLabelCharacterIsInTheTable) {
     ASSERT_NE(g, nullptr) << b.hoehe;
     EXPECT_EQ(g->zellhoehe, b.hoehe) << "the redraw uses a height the table holds";
     for (std::size_t i = 0; i < b.text.size();) {
-      const char32_t z = wb::glyphen::Naechstes_zeichen(b.text, i);
+      const char32_t z = wb::utf8_naechstes(b.text, i);
       EXPECT_EQ(wb::glyphen::Glyph_fuer(*g, z).zeichen, z) << b.text;
     }
   }
@@ -84,20 +85,21 @@ TEST(Glyphen, Utf8IsDecodedAndBrokenBytesCountSingly) {
   const Fall faelle[] = {
       {"Ab 1", U"Ab 1"},
       {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC2\xB7", U"\u00E4\u00F6\u00FC\u00DF\u00B7"},
-      {"\xE2\x82\xAC", U"\u20AC"},              // three bytes
-      {"\xF0\x9F\x98\x80", U"\U0001F600"},      // four bytes
-      {"\xC3", U"\uFFFD"},                      // cut short
-      {"\xC3x", U"\uFFFDx"},                    // no continuation
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-      {"\xFF\xFEz", U"\uFFFD\uFFFDz"},          // never valid
+      {"\xE2\x82\xAC", U"\u20AC"},                        // three bytes
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},                // four bytes
+      {"\xC3", U"\uFFFD"},                                // cut short
+      {"\xC3x", U"\uFFFDx"},                              // no continuation
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate
+      {"\xFF\xFEz", U"\uFFFD\uFFFDz"},                    // never valid
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
       {"\x80"
        "a",
        U"\uFFFDa"},  // stray continuation
   };
   for (const Fall& f : faelle) {
     std::u32string ist;
-    for (std::size_t i = 0; i < f.text.size();) ist += wb::glyphen::Naechstes_zeichen(f.text, i);
+    for (std::size_t i = 0; i < f.text.size();) ist += wb::utf8_naechstes(f.text, i);
     EXPECT_EQ(ist, f.zeichen) << f.text;
   }
 }
