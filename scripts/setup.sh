@@ -10,17 +10,17 @@ set -euo pipefail
 
 programm=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libstb-dev
   fonts-liberation qt6-translations-l10n
 )
 paket=(dpkg-dev go-md2man)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick openbox
-  libxml2-utils librsvg2-bin lintian appstream desktop-file-utils shellcheck
+  libxml2-utils librsvg2-bin lintian appstream desktop-file-utils shellcheck clang-format
 )
 
-web=(emscripten node-acorn cmake ninja-build)
+web=(emscripten node-acorn cmake ninja-build libstb-dev)
 webtest=(chromium)
 # Debian's nodejs and npm, unless they are there already (npm comes with some).
 command -v node >/dev/null || webtest+=(nodejs)

@@ -1,0 +1,230 @@
+#include "canvas/pixelmaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/schrift.h"
+
+namespace wb {
+
+namespace {
+
+constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
+
+bool achsenparallel(VektorCanvas::Punkt a, VektorCanvas::Punkt b) { return a.x == b.x || a.y == b.y; }
+
+// The colour over the pixel by a cover of a/255, rounded; integers only, so
+// every platform gets the same pixel.
+inline void mischen(std::uint32_t& p, Farbe f, unsigned a) {
+  if (a == 0) return;
+  if (a >= 255) {
+    p = argb(f);
+    return;
+  }
+  const unsigned b = 255 - a;
+  const unsigned r = (((p >> 16) & 0xFFu) * b + f.r * a + 127) / 255;
+  const unsigned g = (((p >> 8) & 0xFFu) * b + f.g * a + 127) / 255;
+  const unsigned bl = ((p & 0xFFu) * b + f.b * a + 127) / 255;
+  p = 0xFF000000u | (r << 16) | (g << 8) | bl;
+}
+
+// The distance of a point from the origin; sqrt is exact on every platform,
+// the library's hypot is not.
+inline double betrag(double x, double y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+void Pixelmaler::beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k) {
+  pixel_ = pixel;
+  breite_ = breite;
+  hoehe_ = hoehe;
+  zeile_ = zeile;
+  k_ = k;
+  const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
+  if (deckung_.size() != n) deckung_.assign(n, 0.0f);
+  kaesten_.clear();
+}
+
+int Pixelmaler::geraet(double v) const { return static_cast<int>(std::floor(v * k_ + 0.5)); }
+
+int Pixelmaler::staerke(double w) const { return std::max(1, static_cast<int>(std::floor(w * k_ + 0.5))); }
+
+void Pixelmaler::fuellen(long long x0, long long y0, long long x1, long long y1, Farbe f) {
+  x0 = std::max(x0, 0LL);
+  y0 = std::max(y0, 0LL);
+  x1 = std::min(x1, static_cast<long long>(breite_));
+  y1 = std::min(y1, static_cast<long long>(hoehe_));
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::uint32_t c = argb(f);
+  for (long long y = y0; y < y1; ++y) std::fill(pixel_ + y * zeile_ + x0, pixel_ + y * zeile_ + x1, c);
+}
+
+void Pixelmaler::flaeche(double x, double y, double b, double h, Farbe f) {
+  const int x0 = geraet(x), y0 = geraet(y);
+  // A shape of the picture keeps at least one pixel, however small the scale.
+  const int x1 = std::max(geraet(x + b), x0 + 1), y1 = std::max(geraet(y + h), y0 + 1);
+  fuellen(x0, y0, x1, y1, f);
+}
+
+void Pixelmaler::rahmen(double x, double y, double b, double h, Farbe f, int w, std::optional<Farbe> fuellung) {
+  // The outline's outer edges, and rings of the pen's whole pixels inwards.
+  const double q = w / 2.0;
+  const int x0 = geraet(x - q), y0 = geraet(y - q);
+  const int x1 = std::max(geraet(x + b + q), x0 + 1), y1 = std::max(geraet(y + h + q), y0 + 1);
+  const int t = staerke(w);
+  if (2 * t >= x1 - x0 || 2 * t >= y1 - y0) {
+    fuellen(x0, y0, x1, y1, f);  // the rings meet: no interior
+    return;
+  }
+  if (fuellung) fuellen(x0 + t, y0 + t, x1 - t, y1 - t, *fuellung);
+  fuellen(x0, y0, x1, y0 + t, f);
+  fuellen(x0, y1 - t, x1, y1, f);
+  fuellen(x0, y0 + t, x0 + t, y1 - t, f);
+  fuellen(x1 - t, y0 + t, x1, y1 - t, f);
+}
+
+void Pixelmaler::balken(bool waagerecht, double mitte, double von, double bis, double w, Farbe f) {
+  const int a = geraet(mitte - w / 2.0), b = a + staerke(w);
+  const int s = geraet(von), e = std::max(geraet(bis), s + 1);
+  if (waagerecht)
+    fuellen(s, a, e, b, f);
+  else
+    fuellen(a, s, b, e, f);
+}
+
+void Pixelmaler::linien(const VektorCanvas::Linienzuege& l, Farbe f, int w, bool /*rund*/) {
+  const double q = w / 2.0;
+  for (std::size_t i = 0; i < l.anfaenge.size(); ++i) {
+    const std::size_t von = l.anfaenge[i],
+                      bis = i + 1 < l.anfaenge.size() ? l.anfaenge[i + 1] : l.punkte.size();
+    const VektorCanvas::Punkt* p = l.punkte.data() + von;
+    const std::size_t n = bis - von - 1;  // strokes
+    bool gerade = true;
+    for (std::size_t k = 0; k < n && gerade; ++k) gerade = achsenparallel(p[k], p[k + 1]);
+    if (!gerade) {
+      // Sloped strokes meet round; the line's own ends are butt.
+      for (std::size_t k = 0; k < n; ++k) schraeg(p[k], p[k + 1], q, k == 0, k + 1 == n);
+      auftragen(f);
+      continue;
+    }
+    // Along rows and columns: each stroke whole pixels. Where two meet, each
+    // reaches over the other's whole width, so the square corner is filled
+    // with the pixels the other stroke has across.
+    for (std::size_t k = 0; k < n; ++k) {
+      const VektorCanvas::Punkt a = p[k], b = p[k + 1];
+      const bool waagerecht = a.y == b.y;
+      const double ca = waagerecht ? a.x : a.y, cb = waagerecht ? b.x : b.y;
+      // An end inside the line is the corner: there the stroke spans the
+      // whole width of the stroke across; an end of the line stays where it is.
+      const double r = cb >= ca ? 1 : -1;
+      const double sa = k > 0 ? ca - r * q : ca, sb = k + 1 < n ? cb + r * q : cb;
+      if (k > 0 || k + 1 < n) {
+        // The corners' edges as the strokes across have them.
+        const auto kante = [&](double c, double richtung) {
+          const int lo = geraet(c - q);
+          return richtung > 0 ? lo + staerke(w) : lo;
+        };
+        const int s = k > 0 ? kante(ca, -r) : geraet(ca), e = k + 1 < n ? kante(cb, r) : geraet(cb);
+        const int a0 = geraet((waagerecht ? a.y : a.x) - q), a1 = a0 + staerke(w);
+        const int u = std::min(s, e), v = std::max(std::max(s, e), u + 1);
+        if (waagerecht)
+          fuellen(u, a0, v, a1, f);
+        else
+          fuellen(a0, u, a1, v, f);
+        continue;
+      }
+      balken(waagerecht, waagerecht ? a.y : a.x, std::min(sa, sb), std::max(sa, sb), w, f);
+    }
+  }
+}
+
+void Pixelmaler::schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b) {
+  // In pixels; the cover of a pixel from the distance of its centre to the
+  // stroke, half a pixel either side of the edge.
+  const double ax = a.x * k_, ay = a.y * k_, bx = b.x * k_, by = b.y * k_, r = q * k_;
+  const double dx = bx - ax, dy = by - ay, laenge = betrag(dx, dy);
+  if (!(laenge > 0)) return;
+  const double ux = dx / laenge, uy = dy / laenge;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - r - 1)));
+  const int x1 = std::min(breite_, static_cast<int>(std::ceil(std::max(ax, bx) + r + 1)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
+  const int y1 = std::min(hoehe_, static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const auto kante = [](double v) { return std::clamp(v, 0.0, 1.0); };
+  for (int y = y0; y < y1; ++y) {
+    float* d = deckung_.data() + static_cast<std::ptrdiff_t>(y) * breite_;
+    const double py = y + 0.5 - ay;
+    for (int x = x0; x < x1; ++x) {
+      const double px = x + 0.5 - ax;
+      const double entlang = px * ux + py * uy, quer = std::fabs(px * uy - py * ux);
+      double c;
+      if (entlang < 0 && !stumpf_a)
+        c = kante(r + 0.5 - betrag(quer, entlang));
+      else if (entlang > laenge && !stumpf_b)
+        c = kante(r + 0.5 - betrag(quer, entlang - laenge));
+      else
+        c = kante(r + 0.5 - quer) * (stumpf_a ? kante(0.5 + entlang) : 1.0) *
+            (stumpf_b ? kante(0.5 + laenge - entlang) : 1.0);
+      // Strokes of one line overlap at their joins: the larger cover, not the sum.
+      d[x] = std::max(d[x], static_cast<float>(c));
+    }
+  }
+  kaesten_.push_back({x0, y0, x1, y1});
+}
+
+void Pixelmaler::auftragen(Farbe f) {
+  for (const Kasten& k : kaesten_) {
+    for (int y = k.y0; y < k.y1; ++y) {
+      float* d = deckung_.data() + static_cast<std::ptrdiff_t>(y) * breite_;
+      std::uint32_t* p = pixel_ + y * zeile_;
+      for (int x = k.x0; x < k.x1; ++x) {
+        if (d[x] <= 0) continue;
+        mischen(p[x], f, static_cast<unsigned>(d[x] * 255.0f + 0.5f));
+        d[x] = 0;
+      }
+    }
+  }
+  kaesten_.clear();
+}
+
+void Pixelmaler::gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe f, int w, const double* muster,
+                             int glieder) {
+  double periode = 0;
+  for (int i = 0; i < glieder; ++i) periode += muster[i];
+  if (!(periode > 0)) return;
+  const bool gerade = achsenparallel(a, b);
+  const bool waagerecht = a.y == b.y;
+  const double ux = b.x - a.x, uy = b.y - a.y, laenge = betrag(ux, uy);
+  if (!(laenge > 0)) return;
+  double t = 0;
+  for (int i = 0; t < laenge; i = (i + 1) % glieder) {
+    const double ende = std::min(t + muster[i], laenge);
+    if (i % 2 == 0 && ende > t) {
+      const VektorCanvas::Punkt s{a.x + ux * t / laenge, a.y + uy * t / laenge};
+      const VektorCanvas::Punkt e{a.x + ux * ende / laenge, a.y + uy * ende / laenge};
+      if (gerade) {
+        const double von = waagerecht ? s.x : s.y, bis = waagerecht ? e.x : e.y;
+        balken(waagerecht, waagerecht ? a.y : a.x, std::min(von, bis), std::max(von, bis), w, f);
+      } else {
+        schraeg(s, e, w / 2.0, true, true);
+        auftragen(f);
+      }
+    }
+    t += muster[i];
+  }
+}
+
+void Pixelmaler::text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) {
+  const int grundlinie = geraet(y);
+  for (const Schrift::Gesetzt& g : Schrift::Label().setzen(utf8, pixelgroesse * k_, x * k_)) {
+    const Schrift::Glyphbild& b = *g.bild;
+    const int x0 = g.x + b.links, y0 = grundlinie + b.oben;
+    for (int v = std::max(0, -y0); v < b.hoehe && y0 + v < hoehe_; ++v) {
+      std::uint32_t* p = pixel_ + static_cast<std::ptrdiff_t>(y0 + v) * zeile_;
+      const std::uint8_t* d = b.deckung.data() + static_cast<std::ptrdiff_t>(v) * b.breite;
+      for (int u = std::max(0, -x0); u < b.breite && x0 + u < breite_; ++u) mischen(p[x0 + u], f, d[u]);
+    }
+  }
+}
+
+}  // namespace wb

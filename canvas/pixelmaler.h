@@ -1,0 +1,71 @@
+#pragma once
+// The vector canvas's shapes (canvas/vektor_canvas.h) painted into a pixel
+// buffer at a scale k, for every screen and print that is not one pixel per
+// picture pixel. Its pixel rules:
+//  - A rectangle, or a stroke along a row or a column, lies on whole device
+//    pixels: each edge is its design coordinate times k rounded to the
+//    nearest pixel, and a pen of width w puts max(1, round(w·k)) pixels
+//    across, counted from its rounded upper or left edge. So no such stroke
+//    has two partial pixels across it, and equal spacings in the design stay
+//    within one pixel of each other.
+//  - Dotted and dash-dot lines: each dash from its rounded start to its
+//    rounded end, at least one pixel long.
+//  - Sloped strokes are smoothed: a pixel takes the colour by its cover,
+//    from the distance of its centre to the stroke; strokes of one line meet
+//    in round joins, and each pixel takes the colour once.
+//  - Text: the label face's outlines (canvas/schrift.h) at the em size times
+//    k, the baseline on a whole pixel, each glyph on a whole pixel.
+//  - Everything outside the buffer is clipped.
+// Pure C++: no toolkit here.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "canvas/vektor_canvas.h"
+
+namespace wb {
+
+class Pixelmaler : public VektorCanvas::Ziel {
+ public:
+  // Paints into `pixel` (0xFFRRGGBB, rows `zeile` pixels apart) of
+  // breite x hoehe device pixels; design coordinates times `k`.
+  void beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k);
+
+  void flaeche(double x, double y, double b, double h, Farbe f) override;
+  void rahmen(double x, double y, double b, double h, Farbe stift, int w,
+              std::optional<Farbe> fuellung) override;
+  void linien(const VektorCanvas::Linienzuege& l, Farbe stift, int w, bool rund) override;
+  void gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe stift, int w, const double* muster,
+                   int glieder) override;
+  void text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) override;
+
+  // A design coordinate on the device: times k, rounded to the nearest pixel.
+  int geraet(double v) const;
+  // The pixels across a pen of width w.
+  int staerke(double w) const;
+
+ private:
+  // Fills [x0, x1) x [y0, y1) of device pixels, clipped.
+  void fuellen(long long x0, long long y0, long long x1, long long y1, Farbe f);
+  // A stroke along a row (waagerecht) or a column: centre line at `mitte`,
+  // from `von` to `bis` along it (design units, von <= bis), pen width w.
+  void balken(bool waagerecht, double mitte, double von, double bis, double w, Farbe f);
+  // The cover of a sloped stroke of half width q gathered into deckung_
+  // (the larger cover where strokes overlap); the ends butt or round.
+  void schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b);
+  // Lays the colour down by the cover gathered, each pixel once.
+  void auftragen(Farbe f);
+  struct Kasten {
+    int x0, y0, x1, y1;  // device pixels, end exclusive
+  };
+
+  std::uint32_t* pixel_ = nullptr;
+  int breite_ = 0, hoehe_ = 0;
+  std::ptrdiff_t zeile_ = 0;
+  double k_ = 1;
+  std::vector<float> deckung_;  // per pixel; zero outside the boxes below
+  std::vector<Kasten> kaesten_;
+};
+
+}  // namespace wb
