@@ -75,7 +75,8 @@ QRect Bildflaeche::bildbereich() const {
   const double k = massstab();
   // Centred across, from the top.
   const QPoint ort(std::max(0, static_cast<int>((width() - BILD_BREITE * k) / 2)), 0);
-  return {ort, QSize(static_cast<int>(std::ceil(BILD_BREITE * k)), static_cast<int>(std::ceil(FLAECHE_HOEHE * k)))};
+  return {ort, QSize(static_cast<int>(std::ceil(BILD_BREITE * k)),
+                     static_cast<int>(std::ceil(FLAECHE_HOEHE * k)))};
 }
 
 void Bildflaeche::grossbild_zeichnen(bool mit_raster) {

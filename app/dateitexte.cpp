@@ -24,7 +24,8 @@ QString Dateifehler_text(const QString& name, const datei::Ergebnis& e) {
 }
 
 QString Bilddatei_schreiben(const QString& pfad, std::string_view inhalt) {
-  const datei::Ergebnis e = datei::schreiben(QFile::encodeName(pfad).toStdString(), inhalt, datei::Modus::Ersetzen);
+  const datei::Ergebnis e =
+      datei::schreiben(QFile::encodeName(pfad).toStdString(), inhalt, datei::Modus::Ersetzen);
   return e.gelungen() ? QString() : Dateifehler_text(pfad, e);
 }
 

@@ -1,8 +1,8 @@
 #include "app/eingabesperre.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace wb {

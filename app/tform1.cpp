@@ -188,7 +188,8 @@ void TForm1::steuerung_anlegen() {
   std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
   std::vector<QWidget*> fokus;
   for (const Steuerelement* e : reihe) {
-    QWidget* w = findChild<QWidget*>(QString::fromUtf8(e->name.data(), static_cast<qsizetype>(e->name.size())));
+    QWidget* w =
+        findChild<QWidget*>(QString::fromUtf8(e->name.data(), static_cast<qsizetype>(e->name.size())));
     if (e->art == Steuerart::Gruppe) {
       QButtonGroup* g = w == RGlinear ? gLinear_ : gF_;
       fokus.push_back(g->button(0));

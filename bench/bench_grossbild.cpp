@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/grossbild.h"
 #include "app/bildflaeche.h"
+#include "app/grossbild.h"
 #include "app/tform1.h"
 #include "plot/bild.h"
 

@@ -57,7 +57,7 @@ Einstellungen vorgaben(int nr, int khz, int N, int rgf) {
 // A whole run; allocations counted around the call only. Args: signal, kHz, N, RGf.
 void BM_Lauf(benchmark::State& state) {
   const Einstellungen v = vorgaben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                    static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+                                   static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
   auto d = std::make_unique<Datensaetze>();
   std::string text;
   text.reserve(128);  // the program's Text_u keeps its capacity between runs

@@ -66,7 +66,8 @@ void Pixelmaler::flaeche(double x, double y, double b, double h, Farbe f) {
   fuellen(x0, y0, x1, y1, f);
 }
 
-void Pixelmaler::rahmen(double x, double y, double b, double h, Farbe f, int w, std::optional<Farbe> fuellung) {
+void Pixelmaler::rahmen(double x, double y, double b, double h, Farbe f, int w,
+                        std::optional<Farbe> fuellung) {
   // The outline's outer edges, and rings of the pen's whole pixels inwards.
   const double q = w / 2.0;
   const int x0 = geraet(x - q), y0 = geraet(y - q);
@@ -138,7 +139,8 @@ void Pixelmaler::linien(const VektorCanvas::Linienzuege& l, Farbe f, int w, bool
   }
 }
 
-void Pixelmaler::schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b) {
+void Pixelmaler::schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a,
+                         bool stumpf_b) {
   // In pixels; the cover of a pixel from the distance of its centre to the
   // stroke, half a pixel either side of the edge.
   const double ax = a.x * k_, ay = a.y * k_, bx = b.x * k_, by = b.y * k_, r = q * k_;
@@ -187,8 +189,8 @@ void Pixelmaler::auftragen(Farbe f) {
   kaesten_.clear();
 }
 
-void Pixelmaler::gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe f, int w, const double* muster,
-                             int glieder) {
+void Pixelmaler::gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe f, int w,
+                             const double* muster, int glieder) {
   double periode = 0;
   for (int i = 0; i < glieder; ++i) periode += muster[i];
   if (!(periode > 0)) return;

@@ -10,7 +10,8 @@ SkalenCanvas::SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, i
     raster_ = std::make_unique<RasterCanvas>(breite, hoehe);
     return;
   }
-  pixel_.assign(static_cast<std::size_t>(geraet_breite_) * static_cast<std::size_t>(geraet_hoehe_), 0xFFFFFFFFu);
+  pixel_.assign(static_cast<std::size_t>(geraet_breite_) * static_cast<std::size_t>(geraet_hoehe_),
+                0xFFFFFFFFu);
   maler_.beginnen(pixel_.data(), geraet_breite_, geraet_hoehe_, geraet_breite_, k);
   vektor_ = std::make_unique<VektorCanvas>(breite, hoehe, mass_, maler_);
 }
@@ -51,7 +52,8 @@ std::uint32_t* SkalenCanvas::pixels() { return raster_ ? raster_->pixels() : pix
 
 std::uint32_t SkalenCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
-  return pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)] &
+  return pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                  static_cast<std::size_t>(x)] &
          0xFFFFFFu;
 }
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "datei/schreiben.h"
 #include "export/bildexport.h"
 #include "export/exportwahl.h"
-#include "datei/schreiben.h"
 
 namespace {
 

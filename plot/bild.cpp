@@ -38,7 +38,9 @@ constexpr int FS_FEST = 1000000;
 
 // The whole pen and the font a drawing step uses: nothing is left to what an
 // earlier step set.
-void stift(Canvas& c, Farbe f, int breite = 1, PenStil stil = PenStil::Solid) { c.pen = Pen{f, stil, breite}; }
+void stift(Canvas& c, Farbe f, int breite = 1, PenStil stil = PenStil::Solid) {
+  c.pen = Pen{f, stil, breite};
+}
 void schrift(Canvas& c, const Farbschema& f, int hoehe) { c.font = Font{f.Text, hoehe}; }
 
 void linie(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -122,10 +124,11 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Ar
   static constexpr const char* NAME[4] = {"", "u 1 ( t )", "u 2 ( t )", "u 3 ( t )"};
   std::string text;
   if (row == 1) {
-    text = "Abtastung mit  f s = " + fest(s.fs / 1000, 5, 0) + " kHz  ,   T = T s = 1 / f s = " +
-           fest(Ts * 1000000, 3, 0) + " us";
+    text = "Abtastung mit  f s = " + fest(s.fs / 1000, 5, 0) +
+           " kHz  ,   T = T s = 1 / f s = " + fest(Ts * 1000000, 3, 0) + " us";
   } else if (row == 2) {
-    text = "Rechteck- Fenster mit der Breite  N = " + ganz(N, 3) + "   [ " + fest(N * Ts * 1000000, 4, 0) + " us ]";
+    text = "Rechteck- Fenster mit der Breite  N = " + ganz(N, 3) + "   [ " + fest(N * Ts * 1000000, 4, 0) +
+           " us ]";
   }
   Zeitbeschriftung(c, f, row, NAME[row], text);
 
@@ -221,8 +224,8 @@ void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
 }
 
 // The steps 0..M, computed again only when their key changed.
-const std::array<int, MAX_SCHRITTE>& dx_tabelle(Arbeitsdaten::Schritte& t, int M, int laenge, Frequenzachse achse,
-                                                reell fs) {
+const std::array<int, MAX_SCHRITTE>& dx_tabelle(Arbeitsdaten::Schritte& t, int M, int laenge,
+                                                Frequenzachse achse, reell fs) {
   if (t.gueltig && t.laenge == laenge && t.M == M && t.achse == achse && t.fs == fs) return t.dx;
   for (int i = 0; i <= M; ++i) t.dx[static_cast<std::size_t>(i)] = dx(i, laenge, achse, fs);
   t.gueltig = true;
@@ -251,7 +254,8 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbe
     stift(c, f.Kurve, 2);
     for (int seite : {1, -1}) {
       c.MoveTo(XF0, y(1));
-      for (int i = 0; i <= M; ++i) c.LineTo(XF0 + seite * schritte[static_cast<std::size_t>(i)], y((i % 512) + 1));
+      for (int i = 0; i <= M; ++i)
+        c.LineTo(XF0 + seite * schritte[static_cast<std::size_t>(i)], y((i % 512) + 1));
     }
   } else {
     // The N lines of the DFT, repeated likewise.
@@ -369,6 +373,8 @@ void Bild_zeichnen_in(Canvas& c, const Einstellungen& s, const Farbschema& f, Ar
   neu_zeichnen(c, s, f, a);
 }
 
-void Bild_neu_zeichnen(Canvas& c, const Einstellungen& s, Arbeitsdaten& a) { neu_zeichnen(c, s, Schema(s), a); }
+void Bild_neu_zeichnen(Canvas& c, const Einstellungen& s, Arbeitsdaten& a) {
+  neu_zeichnen(c, s, Schema(s), a);
+}
 
 }  // namespace wb

@@ -15,7 +15,8 @@ struct Farbschema {
 };
 
 constexpr Farbschema Schema(bool Hintergrund_weiss) {
-  return Hintergrund_weiss ? Farbschema{WEISS, SCHWARZ, ROT, SCHWARZ} : Farbschema{SCHWARZ, WEISS, GELB, WEISS};
+  return Hintergrund_weiss ? Farbschema{WEISS, SCHWARZ, ROT, SCHWARZ}
+                           : Farbschema{SCHWARZ, WEISS, GELB, WEISS};
 }
 constexpr Farbschema Schema(const Einstellungen& s) { return Schema(s.Hintergrund_weiss); }
 

@@ -13,7 +13,7 @@ const std::array<const char*, SIGNALE_ANZAHL> SIGNAL_TEXTE = {
     "15: Parabelbögen Breite 4*[50us/4]",  "16: Sinus, 31.25 kHz, 1 Periode",
     "17: Cosinus, 15.625 kHz, 1 Periode ",
 };
-const std::array<const char*, 7> RATEN_TEXTE = {" 1000", "   500", "   400", "   250",
+const std::array<const char*, 7> RATEN_TEXTE = {" 1000",  "   500", "   400", "   250",
                                                 "   200", "   100", "     50"};
 const std::array<const char*, 5> LAENGEN_TEXTE = {"  128", "    64", "    32", "    16", "      8"};
 

@@ -72,8 +72,12 @@ const std::array<Option, 7> OPTIONEN = {{
        return true;
      },
      [](const Einstellungen& s) { return std::to_string(s.u_nr + 1); }},
-    {"fs", "F", "sampling frequency fs/kHz: 1000, 500, 400, 250, 200, 100, 50",
-     "fs/kHz is one of 1000, 500, 400, 250, 200, 100 or 50", "1000, 500, 400, 250, 200, 100, 50", {},
+    {"fs",
+     "F",
+     "sampling frequency fs/kHz: 1000, 500, 400, 250, 200, 100, 50",
+     "fs/kHz is one of 1000, 500, 400, 250, 200, 100 or 50",
+     "1000, 500, 400, 250, 200, 100, 50",
+     {},
      [](Einstellungen& s, std::string_view w) {
        int v = 0;
        if (!aus_liste(RATEN_KHZ, w, v)) return false;
@@ -81,7 +85,11 @@ const std::array<Option, 7> OPTIONEN = {{
        return true;
      },
      [](const Einstellungen& s) { return std::to_string(lrint(s.fs / 1000)); }},
-    {"n", "N", "window length N: 128, 64, 32, 16, 8", "N is one of 128, 64, 32, 16 or 8", "128, 64, 32, 16, 8",
+    {"n",
+     "N",
+     "window length N: 128, 64, 32, 16, 8",
+     "N is one of 128, 64, 32, 16 or 8",
+     "128, 64, 32, 16, 8",
      {},
      [](Einstellungen& s, std::string_view w) {
        int v = 0;
@@ -90,8 +98,12 @@ const std::array<Option, 7> OPTIONEN = {{
        return true;
      },
      [](const Einstellungen& s) { return std::to_string(s.N); }},
-    {"rows", "R", "rows shown below row 0, as after pressing \"U1 zeichnen\" ... \"U3 zeichnen\": 0, 1, 2, 3",
-     "the rows shown are 0, 1, 2 or 3", "0, 1, 2, 3", {},
+    {"rows",
+     "R",
+     "rows shown below row 0, as after pressing \"U1 zeichnen\" ... \"U3 zeichnen\": 0, 1, 2, 3",
+     "the rows shown are 0, 1, 2 or 3",
+     "0, 1, 2, 3",
+     {},
      [](Einstellungen& s, std::string_view w) {
        int v = 0;
        if (!ganzzahl(w, v) || v < 0 || v > 3) return false;
@@ -99,10 +111,20 @@ const std::array<Option, 7> OPTIONEN = {{
        return true;
      },
      [](const Einstellungen& s) { return std::to_string(s.Zeilen()); }},
-    {"scale", "V", "| U(f) | : linear or db", "the scale is linear or db", "linear, db", {},
+    {"scale",
+     "V",
+     "| U(f) | : linear or db",
+     "the scale is linear or db",
+     "linear, db",
+     {},
      [](Einstellungen& s, std::string_view w) { return wort(w, "linear", "db", s.Linear); },
      [](const Einstellungen& s) { return std::string(s.Linear ? "linear" : "db"); }},
-    {"axis", "V", "f-Achse : variabel or fest", "the frequency axis is variabel or fest", "variabel, fest", {},
+    {"axis",
+     "V",
+     "f-Achse : variabel or fest",
+     "the frequency axis is variabel or fest",
+     "variabel, fest",
+     {},
      [](Einstellungen& s, std::string_view w) {
        bool fest = false;
        if (!wort(w, "fest", "variabel", fest)) return false;
@@ -112,8 +134,12 @@ const std::array<Option, 7> OPTIONEN = {{
      [](const Einstellungen& s) {
        return std::string(s.f_Achse == Frequenzachse::Fest ? "fest" : "variabel");
      }},
-    {"scheme", "V", "colours: white (dark on white) or black (as after \"Invertieren\")",
-     "the colour scheme is white or black", "white, black", {},
+    {"scheme",
+     "V",
+     "colours: white (dark on white) or black (as after \"Invertieren\")",
+     "the colour scheme is white or black",
+     "white, black",
+     {},
      [](Einstellungen& s, std::string_view w) { return wort(w, "white", "black", s.Hintergrund_weiss); },
      [](const Einstellungen& s) { return std::string(s.Hintergrund_weiss ? "white" : "black"); }},
 }};
@@ -127,7 +153,8 @@ std::string Zeigbar(std::string_view s) {
 }
 
 const Option* Option_suchen(std::string_view name) {
-  const auto o = std::find_if(OPTIONEN.begin(), OPTIONEN.end(), [&](const Option& opt) { return opt.name == name; });
+  const auto o =
+      std::find_if(OPTIONEN.begin(), OPTIONEN.end(), [&](const Option& opt) { return opt.name == name; });
   return o == OPTIONEN.end() ? nullptr : &*o;
 }
 

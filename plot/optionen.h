@@ -14,11 +14,11 @@
 namespace wb {
 
 struct Option {
-  std::string_view name;  // "fs": the link writes fs=500, the export tool --fs 500
-  const char* platzhalter;  // the value's stand-in in --help ("F")
-  const char* hilfe;        // what it chooses, with its values, for --help
-  const char* erlaubt;      // the allowed values as a sentence, for the tool's messages
-  const char* werte;        // the allowed values as a list, for the page's notes
+  std::string_view name;               // "fs": the link writes fs=500, the export tool --fs 500
+  const char* platzhalter;             // the value's stand-in in --help ("F")
+  const char* hilfe;                   // what it chooses, with its values, for --help
+  const char* erlaubt;                 // the allowed values as a sentence, for the tool's messages
+  const char* werte;                   // the allowed values as a list, for the page's notes
   std::span<const char* const> liste;  // items --help lists below the option (the signals)
   // Sets the option's part of `s` from a value as written; false (and `s`
   // unchanged) when the value is not one of the allowed ones. Case does not

@@ -34,8 +34,8 @@ const std::array<Steuerelement, 21> STEUERREIHE = {{
 // clang-format on
 
 const Steuerelement& Steuerelement_von(std::string_view name) {
-  const auto e =
-      std::find_if(STEUERREIHE.begin(), STEUERREIHE.end(), [&](const Steuerelement& s) { return s.name == name; });
+  const auto e = std::find_if(STEUERREIHE.begin(), STEUERREIHE.end(),
+                              [&](const Steuerelement& s) { return s.name == name; });
   if (e == STEUERREIHE.end()) std::abort();  // a name the table lacks is a fault in the code
   return *e;
 }

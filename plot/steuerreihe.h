@@ -22,16 +22,16 @@ enum class Steuerart : std::uint8_t {
 struct Steuerelement {
   std::string_view name;  // the window's name for it: "CBu"
   Steuerart art;
-  int links, oben, breite, hoehe;  // a label's width and height are its text's
-  std::string_view text;           // caption of a button or label
-  int tab = -1;                    // place in the keyboard's tab order; -1: takes no focus
-  std::string_view option = {};    // the option it chooses (plot/optionen.h)
-  std::span<const char* const> eintraege = {};      // a list's items, item i choosing the option's i-th value
-  std::array<std::string_view, 2> punkte = {};      // a group's two items
-  std::array<std::string_view, 2> werte = {};       // and the option values they choose
-  std::string_view in = {};                         // a label's panel
-  bool zentriert = false;                           // a label centred in its whole panel
-  std::string_view zugang = {};                     // a list's or group's name for screen readers
+  int links, oben, breite, hoehe;               // a label's width and height are its text's
+  std::string_view text;                        // caption of a button or label
+  int tab = -1;                                 // place in the keyboard's tab order; -1: takes no focus
+  std::string_view option = {};                 // the option it chooses (plot/optionen.h)
+  std::span<const char* const> eintraege = {};  // a list's items, item i choosing the option's i-th value
+  std::array<std::string_view, 2> punkte = {};  // a group's two items
+  std::array<std::string_view, 2> werte = {};   // and the option values they choose
+  std::string_view in = {};                     // a label's panel
+  bool zentriert = false;                       // a label centred in its whole panel
+  std::string_view zugang = {};                 // a list's or group's name for screen readers
 };
 
 // In the order the window creates them.

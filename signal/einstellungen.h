@@ -21,10 +21,10 @@ enum class Frequenzachse : std::uint8_t {
 };
 
 struct Einstellungen {
-  std::uint8_t u_nr = 0;   // test signal 0..16; the list numbers them 1..17
-  reell fs = 1000000.0L;   // sampling frequency in Hz (one of the list's rates x 1000)
-  std::int32_t N = 128;    // window length and DFT length: 128, 64, 32, 16 or 8
-  bool Linear = true;      // magnitude axis linear, or in dB
+  std::uint8_t u_nr = 0;  // test signal 0..16; the list numbers them 1..17
+  reell fs = 1000000.0L;  // sampling frequency in Hz (one of the list's rates x 1000)
+  std::int32_t N = 128;   // window length and DFT length: 128, 64, 32, 16 or 8
+  bool Linear = true;     // magnitude axis linear, or in dB
   Frequenzachse f_Achse = Frequenzachse::Variabel;
   // Rows 1 to 3 of the picture, switched on in this order and never back
   // (but by "Von vorn").

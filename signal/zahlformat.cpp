@@ -131,5 +131,4 @@ std::string wissenschaftlich3(long double v) {
   return std::string(out, static_cast<std::size_t>(n));
 }
 
-
 }  // namespace wb

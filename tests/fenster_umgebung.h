@@ -60,7 +60,8 @@ struct Antworter : wb::Dialoge {
 // Shows a window and waits until it is on the screen with its first picture.
 inline ::testing::AssertionResult gezeigt(QWidget* w) {
   w->show();
-  if (!QTest::qWaitForWindowExposed(w)) return ::testing::AssertionFailure() << "the window was never exposed";
+  if (!QTest::qWaitForWindowExposed(w))
+    return ::testing::AssertionFailure() << "the window was never exposed";
   QApplication::processEvents();
   return ::testing::AssertionSuccess();
 }

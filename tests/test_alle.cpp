@@ -12,14 +12,15 @@
 #include <string>
 #include <utility>
 
+#include "canvas/glyphen.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
 #include "qt_umgebung.h"
-#include "canvas/glyphen.h"
 
 namespace {
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 constexpr int RATEN_KHZ[7] = {1000, 500, 400, 250, 200, 100, 50};
 constexpr int LAENGEN[5] = {128, 64, 32, 16, 8};

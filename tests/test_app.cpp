@@ -281,10 +281,11 @@ TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {
     int w, h, dpi;
     Anzeigefall fall;
   };
-  for (const Fall& c : {Fall{1024, 768, 96, Anzeigefall::Keiner}, Fall{1920, 1080, 96, Anzeigefall::Keiner},
-                        Fall{800, 600, 96, Anzeigefall::Aufloesung}, Fall{1024, 600, 96, Anzeigefall::Aufloesung},
-                        Fall{1000, 800, 96, Anzeigefall::Aufloesung}, Fall{800, 600, 120, Anzeigefall::AufloesungUndSchrift},
-                        Fall{1280, 1024, 120, Anzeigefall::Schrift}, Fall{1280, 1024, 72, Anzeigefall::Schrift}}) {
+  for (const Fall& c :
+       {Fall{1024, 768, 96, Anzeigefall::Keiner}, Fall{1920, 1080, 96, Anzeigefall::Keiner},
+        Fall{800, 600, 96, Anzeigefall::Aufloesung}, Fall{1024, 600, 96, Anzeigefall::Aufloesung},
+        Fall{1000, 800, 96, Anzeigefall::Aufloesung}, Fall{800, 600, 120, Anzeigefall::AufloesungUndSchrift},
+        Fall{1280, 1024, 120, Anzeigefall::Schrift}, Fall{1280, 1024, 72, Anzeigefall::Schrift}}) {
     wb::Bildschirm b{c.w, c.h, c.dpi, {}};
     EXPECT_EQ(wb::Anzeigepruefung(wb::Kleine_Schrift(b), c.w, c.h), c.fall)
         << c.w << "x" << c.h << "@" << c.dpi;
@@ -302,8 +303,9 @@ TEST(Anzeigepruefung, TheTextsNameWhereALinuxDesktopSetsResolutionAndScaling) {
     Anzeigefall fall;
     bool aufloesung, skalierung;
   };
-  for (const Fall& c : {Fall{Anzeigefall::Aufloesung, true, false}, Fall{Anzeigefall::AufloesungUndSchrift, true, true},
-                        Fall{Anzeigefall::Schrift, false, true}}) {
+  for (const Fall& c :
+       {Fall{Anzeigefall::Aufloesung, true, false}, Fall{Anzeigefall::AufloesungUndSchrift, true, true},
+        Fall{Anzeigefall::Schrift, false, true}}) {
     const QString t = wb::Anzeigetext(c.fall);
     const QString name = QString(QChar('A' + static_cast<int>(c.fall) - 1));
     EXPECT_FALSE(t.contains(QStringLiteral("Eistellung"))) << name.toStdString();
@@ -331,5 +333,6 @@ TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {
   f.Von_vorn();
   EXPECT_EQ(f.redraws(), 1);
   const wb::RasterCanvas soll = wb::Bild_als_Raster(wb::Einstellungen{});
-  EXPECT_TRUE(std::equal(soll.pixels(), soll.pixels() + soll.width() * soll.height(), f.Bild->canvas().pixels()));
+  EXPECT_TRUE(
+      std::equal(soll.pixels(), soll.pixels() + soll.width() * soll.height(), f.Bild->canvas().pixels()));
 }

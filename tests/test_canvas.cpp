@@ -2,8 +2,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QGuiApplication>
+#include <QPainter>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -14,17 +14,18 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/raster_canvas.h"
-#include "tools/glyphtabelle/referenzschrift.h"
-#include "canvas/glyphen.h"
 #include "app/rasterbild.h"
-#include "recording_canvas.h"
+#include "canvas/glyphen.h"
+#include "canvas/raster_canvas.h"
 #include "qt_umgebung.h"
+#include "recording_canvas.h"
+#include "tools/glyphtabelle/referenzschrift.h"
 
 namespace wb {
 namespace {
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 constexpr Farbe BLAU{0, 0, 255};
 
@@ -477,9 +478,10 @@ TEST(RasterCanvas, CachedTextEqualsTheToolkitsOwnDrawing) {
     int hoehe, x, y;
     wb::Farbe farbe;
   };
-  for (const Fall& f : {Fall{"Linienabstand =  7.813 kHz", 15, 557, 134, wb::SCHWARZ},
-                        Fall{"Fourier-", 20, 479, 50, wb::WEISS}, Fall{"Sägezahnimpuls · ß", 15, 3, 2, wb::ROT},
-                        Fall{"Linienabstand =  7.813 kHz", 15, 101, 7, wb::GELB}}) {
+  for (const Fall& f :
+       {Fall{"Linienabstand =  7.813 kHz", 15, 557, 134, wb::SCHWARZ},
+        Fall{"Fourier-", 20, 479, 50, wb::WEISS}, Fall{"Sägezahnimpuls · ß", 15, 3, 2, wb::ROT},
+        Fall{"Linienabstand =  7.813 kHz", 15, 101, 7, wb::GELB}}) {
     for (int wiederholung = 0; wiederholung < 2; ++wiederholung) {  // first rendered, then cached
       wb::RasterCanvas c(300 + f.x, 60 + f.y);
       c.brush.style = wb::BrushStil::Clear;

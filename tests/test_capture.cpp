@@ -33,8 +33,8 @@
 #include "app/bildschirmfoto.h"
 #include "app/foto_nummer.h"
 #include "app/plattform.h"
-#include "datei/bmp.h"
 #include "app/tform1.h"
+#include "datei/bmp.h"
 #include "fenster_umgebung.h"
 #include "ohne_sonderrechte.h"
 
@@ -204,8 +204,9 @@ TEST(BMP_Datei, AnotherReaderGetsThePictureBackInBothDepths) {
   // toolkit's own reader takes the file back.
   const QImage b = testbild(37, 5);  // odd width: padded rows
   for (int bits : {24, 32}) {
-    const std::vector<unsigned char> d = wb::datei::BMP_Datei(reinterpret_cast<const std::uint32_t*>(b.constBits()),
-                                                               b.width(), b.height(), b.bytesPerLine() / 4, bits);
+    const std::vector<unsigned char> d =
+        wb::datei::BMP_Datei(reinterpret_cast<const std::uint32_t*>(b.constBits()), b.width(), b.height(),
+                             b.bytesPerLine() / 4, bits);
     const QImage zurueck = QImage::fromData(d.data(), static_cast<int>(d.size()), "BMP");
     ASSERT_FALSE(zurueck.isNull()) << bits;
     EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), b) << bits;
@@ -375,7 +376,8 @@ TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
   const fs::path ziel = dir.pfad() / "ziel.bmp";
   ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0);
   klicken();
-  erwarte_fehler(QString::fromUtf8("\"WELLENBILD01.BMP\" ist ein symbolischer Link; durch ihn wird nicht geschrieben."));
+  erwarte_fehler(
+      QString::fromUtf8("\"WELLENBILD01.BMP\" ist ein symbolischer Link; durch ihn wird nicht geschrieben."));
   EXPECT_FALSE(fs::exists(fs::symlink_status(ziel))) << "the link's target was created";
   EXPECT_TRUE(fs::is_symlink("WELLENBILD01.BMP"));
   EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});

@@ -24,26 +24,27 @@
 #include <vector>
 
 #include "app/bildflaeche.h"
+#include "app/rasterbild.h"
 #include "app/tform1.h"
-#include "export/exportwahl.h"
-#include "plot/farbschema.h"
-#include "plot/optionen.h"
-#include "wahl.h"
+#include "canvas/glyphen.h"
 #include "canvas/raster_canvas.h"
+#include "export/exportwahl.h"
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
+#include "plot/farbschema.h"
+#include "plot/optionen.h"
 #include "qt_umgebung.h"
 #include "recording_canvas.h"
 #include "svg_render.h"
-#include "app/rasterbild.h"
-#include "canvas/glyphen.h"
+#include "wahl.h"
 
 namespace wb {
 namespace {
 
 using wb_test::Wahl;
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
 using wb_test::Antworter;
 
@@ -152,7 +153,8 @@ TEST_P(Export, PngIsTheWindowsCanvasPixelForPixel) {
   ASSERT_FALSE(bild.isNull());
   const auto f = fenster(c.wahl);
   EXPECT_TRUE(c.wahl == f->einstellungen()) << c.name;
-  const std::string u = unterschied(bild.convertToFormat(QImage::Format_RGB32), Rasterbild(f->Bild->canvas()));
+  const std::string u =
+      unterschied(bild.convertToFormat(QImage::Format_RGB32), Rasterbild(f->Bild->canvas()));
   EXPECT_TRUE(u.empty()) << c.name << ": " << u;
   EXPECT_EQ(bild.size(), QSize(CLIENT_BREITE, CLIENT_HOEHE));
 }
@@ -459,8 +461,9 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
       {{"--axis", "fix", "-o", "x.png"}, "variabel or fest"},
       {{"--scheme", "grey", "-o", "x.png"}, "white or black"},
       {{"--signal", "6\n7", "-o", "x.png"}, "1 to 17"},
-      {{"--signal", "6\x7f"
-                    "7",
+      {{"--signal",
+        "6\x7f"
+        "7",
         "-o", "x.png"},
        "--signal 6?7: the signal is one of 1 to 17"},
       {{"--colour", "red", "-o", "x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},

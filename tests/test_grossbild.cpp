@@ -71,7 +71,8 @@ TEST_F(Fenster, AtTheNormalSizeItShowsTheCanvasPixelsAlsoAfterGrowing) {
   groesse(f.get(), {wb::CLIENT_BREITE, wb::CLIENT_HOEHE});
   EXPECT_EQ(f->Bild->massstab(), 1.0);
   EXPECT_EQ(gemalt(f->Bild), frisch(*f));
-  EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), frisch(*f)) << "the canvas follows every click, also while grown";
+  EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), frisch(*f))
+      << "the canvas follows every click, also while grown";
   for (const auto& [w, r] : orte) EXPECT_EQ(w->geometry(), r) << w->objectName().toStdString();
 }
 

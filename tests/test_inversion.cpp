@@ -9,10 +9,10 @@
 #include <QTest>
 #include <memory>
 
-#include "app/tform1.h"
-#include "fenster_umgebung.h"
 #include "app/bildflaeche.h"
 #include "app/rasterbild.h"
+#include "app/tform1.h"
+#include "fenster_umgebung.h"
 #include "plot/farbschema.h"
 
 namespace {

@@ -43,7 +43,8 @@ TEST(Optionen, TheLinkAndTheCommandReadAsTheWindowsControlsName) {
   // The example a teacher copies; the order is the control row's.
   const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
   EXPECT_EQ(Fragment(w), "signal=6&fs=500&n=32&rows=3&scale=db&axis=fest&scheme=black");
-  EXPECT_EQ(Fragment(Einstellungen{}), "signal=1&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white");
+  EXPECT_EQ(Fragment(Einstellungen{}),
+            "signal=1&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white");
   EXPECT_EQ(Befehl(w),
             "wellenbild-export --signal 6 --fs 500 --n 32 --rows 3 --scale db --axis fest --scheme black -o "
             "wellenbild.png");
@@ -114,9 +115,13 @@ TEST(Optionen, EachOptionReadsAndWritesItsOwnPartOfTheSettings) {
   Einstellungen schwarz = Einstellungen{};
   schwarz.Hintergrund_weiss = false;
   const F faelle[] = {
-      {"signal", "17", Wahl(17)},        {"fs", "50", Wahl(1, 50)},      {"n", "8", Wahl(1, 1000, 8)},
-      {"rows", "2", Wahl(1, 1000, 128, 2)}, {"scale", "db", Wahl(1, 1000, 128, 0, false)},
-      {"axis", "fest", fest_},           {"scheme", "black", schwarz},
+      {"signal", "17", Wahl(17)},
+      {"fs", "50", Wahl(1, 50)},
+      {"n", "8", Wahl(1, 1000, 8)},
+      {"rows", "2", Wahl(1, 1000, 128, 2)},
+      {"scale", "db", Wahl(1, 1000, 128, 0, false)},
+      {"axis", "fest", fest_},
+      {"scheme", "black", schwarz},
   };
   for (const F& f : faelle) {
     Einstellungen s;

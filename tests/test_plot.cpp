@@ -1,9 +1,8 @@
 // The redraw: pixels where the layout puts them, label texts, drawing state.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QGuiApplication>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -22,7 +21,8 @@ namespace {
 
 using wb::Call;
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
 
 struct Lauf {
   wb::Einstellungen s;
@@ -74,14 +74,15 @@ TEST(Zeile0, FrameAxesArrowheadsAndTickLandOnTheirPixels) {
     std::uint32_t farbe;
     const char* was;
   };
-  for (const P& p : {P{4, 5, SCHWARZ, "frame top left"}, P{464, 5, SCHWARZ, "frame top right"},
-                     P{4, 155, SCHWARZ, "frame bottom left"}, P{464, 155, SCHWARZ, "frame bottom right"},
-                     P{465, 80, WEISS, "right of the frame"}, P{200, 156, WEISS, "below the frame"},
-                     P{460, 76, SCHWARZ, "time arrowhead, upper stroke"},
-                     P{460, 84, SCHWARZ, "time arrowhead, lower stroke"}, P{54, 120, SCHWARZ, "amplitude axis"},
-                     P{50, 9, SCHWARZ, "amplitude arrowhead"}, P{454, 157, SCHWARZ, "tick below the frame"},
-                     P{454, 158, WEISS, "tick ends before 158"}, P{479, 90, SCHWARZ, "transform arrow"},
-                     P{533, 90, SCHWARZ, "transform arrow, right end"}})
+  for (const P& p :
+       {P{4, 5, SCHWARZ, "frame top left"}, P{464, 5, SCHWARZ, "frame top right"},
+        P{4, 155, SCHWARZ, "frame bottom left"}, P{464, 155, SCHWARZ, "frame bottom right"},
+        P{465, 80, WEISS, "right of the frame"}, P{200, 156, WEISS, "below the frame"},
+        P{460, 76, SCHWARZ, "time arrowhead, upper stroke"},
+        P{460, 84, SCHWARZ, "time arrowhead, lower stroke"}, P{54, 120, SCHWARZ, "amplitude axis"},
+        P{50, 9, SCHWARZ, "amplitude arrowhead"}, P{454, 157, SCHWARZ, "tick below the frame"},
+        P{454, 158, WEISS, "tick ends before 158"}, P{479, 90, SCHWARZ, "transform arrow"},
+        P{533, 90, SCHWARZ, "transform arrow, right end"}})
     EXPECT_EQ(c.pixel(p.x, p.y), p.farbe) << p.was << " at (" << p.x << "," << p.y << ")";
 }
 
@@ -90,10 +91,10 @@ TEST(Zeile0, SkeletonAndLabelsAreTheDesignedCalls) {
   wb::RecordingCanvas r;
   l.draw(r);
   EXPECT_NE(r.findRectangle(4, 5, 465, 156), nullptr);
-  for (auto [x1, y1, x2, y2] : {std::array{479, 90, 484, 95}, std::array{479, 90, 484, 85},
-                                std::array{479, 90, 534, 90}, std::array{534, 90, 529, 95},
-                                std::array{534, 90, 529, 85}, std::array{4, 80, 464, 80},
-                                std::array{54, 155, 54, 5}, std::array{454, 152, 454, 158}})
+  for (auto [x1, y1, x2, y2] :
+       {std::array{479, 90, 484, 95}, std::array{479, 90, 484, 85}, std::array{479, 90, 534, 90},
+        std::array{534, 90, 529, 95}, std::array{534, 90, 529, 85}, std::array{4, 80, 464, 80},
+        std::array{54, 155, 54, 5}, std::array{454, 152, 454, 158}})
     EXPECT_NE(r.findLine(x1, y1, x2, y2), nullptr) << x1 << "," << y1 << " -> " << x2 << "," << y2;
   struct T {
     const char* text;
@@ -178,7 +179,8 @@ TEST(Zeichenzustand, ThePixelsDoNotDependOnThePenBrushAndFontTheCanvasArrivesWit
   l.rows(3).dB();
   auto frisch = leinwand();
   l.draw(frisch);
-  for (const wb::Pen& p : {wb::Pen{wb::ROT, wb::PenStil::Dotted, 3}, wb::Pen{wb::WEISS, wb::PenStil::DashDot, 2}}) {
+  for (const wb::Pen& p :
+       {wb::Pen{wb::ROT, wb::PenStil::Dotted, 3}, wb::Pen{wb::WEISS, wb::PenStil::DashDot, 2}}) {
     auto c = leinwand();
     c.pen = p;
     c.brush = {wb::GELB, wb::BrushStil::Solid};
@@ -312,8 +314,9 @@ TEST(Beschriftung, FrequencyLabelsOfBothAxisModes) {
     const char* l960;
     const char* l570;
   };
-  for (const Fall& f : {Fall{1000, 0, "  500 kHz", " 1000 kHz", "-f s"}, Fall{50, 0, "   25 kHz", "   50 kHz", "-f s"},
-                        Fall{400, 0, "  200 kHz", "  400 kHz", "-f s"}, Fall{50, 1, "500 kHz", "1000 kHz", "-1000 kHz"}}) {
+  for (const Fall& f :
+       {Fall{1000, 0, "  500 kHz", " 1000 kHz", "-f s"}, Fall{50, 0, "   25 kHz", "   50 kHz", "-f s"},
+        Fall{400, 0, "  200 kHz", "  400 kHz", "-f s"}, Fall{50, 1, "500 kHz", "1000 kHz", "-1000 kHz"}}) {
     Lauf l(0, f.fs_khz);
     l.achse(f.rgf);
     wb::RecordingCanvas r;
@@ -376,14 +379,15 @@ TEST(Zeitzeilen, FirstStemStandsWhereTheSamplingRateSaysAndTheLastAt454) {
     long double fs_khz;
     int x;
   };
-  for (const Fall& f : {Fall{1000, 4}, Fall{500, 6}, Fall{400, 4}, Fall{250, 6}, Fall{200, 4}, Fall{100, 14},
-                        Fall{50, 14}}) {
+  for (const Fall& f :
+       {Fall{1000, 4}, Fall{500, 6}, Fall{400, 4}, Fall{250, 6}, Fall{200, 4}, Fall{100, 14}, Fall{50, 14}}) {
     Lauf l(0, f.fs_khz);
     l.rows(1);
     wb::RecordingCanvas r;
     l.draw(r);
     const auto stiele = r.find([](const Call& c) {
-      return c.kind == Call::Kind::LineTo && c.y1 == 252 && c.x1 == c.x2 && c.x1 <= 464 && c.pen.color == wb::ROT;
+      return c.kind == Call::Kind::LineTo && c.y1 == 252 && c.x1 == c.x2 && c.x1 <= 464 &&
+             c.pen.color == wb::ROT;
     });
     ASSERT_FALSE(stiele.empty());
     EXPECT_EQ(stiele.front()->x1, f.x) << static_cast<double>(f.fs_khz) << " kHz";
@@ -440,7 +444,8 @@ TEST(Spektrumzeilen, FramesAndFrequencyAxesOfEveryRow) {
   struct Zeile {
     int oben, unten, Ya;
   };
-  for (const Zeile& z : {Zeile{5, 170, 150}, Zeile{169, 338, 319}, Zeile{339, 508, 490}, Zeile{507, 676, 653}}) {
+  for (const Zeile& z :
+       {Zeile{5, 170, 150}, Zeile{169, 338, 319}, Zeile{339, 508, 490}, Zeile{507, 676, 653}}) {
     EXPECT_EQ(c.pixel(555, z.oben), SCHWARZ) << z.oben;
     EXPECT_EQ(c.pixel(1015, z.unten), SCHWARZ) << z.unten;
     EXPECT_EQ(c.pixel(1016, z.unten), WEISS) << z.unten;
@@ -519,7 +524,8 @@ TEST(Spektrumzeilen, PeriodicCurvesSpanThe225PixelsOnBothSides) {
       }
       EXPECT_EQ(rechts, 1010) << rgf << " " << static_cast<double>(fs);
       EXPECT_EQ(links, 560) << rgf << " " << static_cast<double>(fs);
-      const std::size_t M = rgf == 0 ? 576 : static_cast<std::size_t>(std::lrint(576 * 1000.0 / static_cast<double>(fs)));
+      const std::size_t M =
+          rgf == 0 ? 576 : static_cast<std::size_t>(std::lrint(576 * 1000.0 / static_cast<double>(fs)));
       EXPECT_EQ(kurve.size(), 2 * 2 * (M + 1));
     }
   }

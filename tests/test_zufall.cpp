@@ -31,14 +31,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/tform1.h"
-#include "canvas/raster_canvas.h"
-#include "plot/bild.h"
-#include "fenster_umgebung.h"
-#include "qt_umgebung.h"
 #include "app/bildflaeche.h"
 #include "app/rasterbild.h"
+#include "app/tform1.h"
+#include "canvas/raster_canvas.h"
+#include "fenster_umgebung.h"
+#include "plot/bild.h"
 #include "plot/farbschema.h"
+#include "qt_umgebung.h"
 
 // The sanitizer build runs the same action lists as the normal one, which
 // checks the picture after every action; there memory errors are the point,
@@ -59,7 +59,8 @@ constexpr long BILD_JEDE = 5;
 constexpr long BILD_JEDE = 1;
 #endif
 
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
+[[maybe_unused]] auto* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QApplication>);
 
 using wb_test::Antworter;
 

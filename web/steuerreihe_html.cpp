@@ -64,9 +64,9 @@ std::string element(const Steuerelement& e, const Steuerelement* beschriftung) {
       std::string s = "<div class=\"panel\" style=\"" + stil + "\">";
       if (beschriftung) {
         const Steuerelement& b = *beschriftung;
-        const std::string wo = b.zentriert ? "left:0;top:" + px(b.oben - 1) + ";width:" + px(e.breite - 2) +
-                                                 ";text-align:center"
-                                           : innen(b.links, b.oben);
+        const std::string wo =
+            b.zentriert ? "left:0;top:" + px(b.oben - 1) + ";width:" + px(e.breite - 2) + ";text-align:center"
+                        : innen(b.links, b.oben);
         s += "<span style=\"" + wo + "\">" + html(b.text) + "</span>";
       }
       return s + "</div>";
@@ -81,8 +81,8 @@ std::string element(const Steuerelement& e, const Steuerelement* beschriftung) {
       return s + "</select>";
     }
     case Steuerart::Gruppe: {
-      std::string s = "<div class=\"gruppe\" id=\"" + std::string(e.name) + "\" role=\"radiogroup\" aria-label=\"" +
-                      html(e.zugang) + "\" style=\"" + stil + "\">";
+      std::string s = "<div class=\"gruppe\" id=\"" + std::string(e.name) +
+                      "\" role=\"radiogroup\" aria-label=\"" + html(e.zugang) + "\" style=\"" + stil + "\">";
       for (int i = 0; i < 2; ++i) {
         const Punktort p = Gruppenpunkt(e, i);
         s += "<label style=\"" + innen(p.links, p.oben) + "\"><input type=\"radio\" name=\"" +
@@ -97,8 +97,8 @@ std::string element(const Steuerelement& e, const Steuerelement* beschriftung) {
         if (r.name == e.name) id = r.id, text = r.text;
       // Only the first step is offered at the start.
       const bool verborgen = e.name == "Bu2" || e.name == "Bu3";
-      return "<button id=\"" + std::string(id) + "\" style=\"" + stil + "\"" + (verborgen ? " hidden" : "") + ">" +
-             html(text) + "</button>";
+      return "<button id=\"" + std::string(id) + "\" style=\"" + stil + "\"" + (verborgen ? " hidden" : "") +
+             ">" + html(text) + "</button>";
     }
     case Steuerart::Beschriftung:
       break;
@@ -120,14 +120,16 @@ int main() {
   for (std::size_t i = 0; i < STEUERREIHE.size(); ++i) {
     const Steuerelement& e = STEUERREIHE[i];
     if (e.art == Steuerart::Beschriftung) continue;
-    const Steuerelement* b =
-        i + 1 < STEUERREIHE.size() && STEUERREIHE[i + 1].art == Steuerart::Beschriftung ? &STEUERREIHE[i + 1] : nullptr;
+    const Steuerelement* b = i + 1 < STEUERREIHE.size() && STEUERREIHE[i + 1].art == Steuerart::Beschriftung
+                                 ? &STEUERREIHE[i + 1]
+                                 : nullptr;
     vorher += element(e, b) + "\n";
     if (e.tab < 0) continue;
     stuecke.push_back({e.tab, vorher});
     vorher.clear();
   }
-  std::stable_sort(stuecke.begin(), stuecke.end(), [](const Stueck& a, const Stueck& b) { return a.tab < b.tab; });
+  std::stable_sort(stuecke.begin(), stuecke.end(),
+                   [](const Stueck& a, const Stueck& b) { return a.tab < b.tab; });
   std::string aus;
   for (const Stueck& s : stuecke) aus += s.text;
   std::fputs((aus + vorher).c_str(), stdout);
