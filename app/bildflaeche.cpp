@@ -15,6 +15,7 @@
 #include "app/dateitexte.h"
 #include "app/rasterbild.h"
 #include "canvas/doppel_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "plot/bilddatei.h"
 #include "plot/farbschema.h"
 #include "plot/optionen.h"
@@ -60,15 +61,22 @@ Bildflaeche::~Bildflaeche() = default;
 void Bildflaeche::zeichnen(const Einstellungen& s) {
   gezeigt_ = s;
   gezeichnet_ = true;
-  if (massstab() > 1)
-    grossbild_zeichnen(true);
-  else
+  if (eins_zu_eins()) {
     Bild_zeichnen(canvas_, s, a_);
+    skaliert_.reset();
+  } else {
+    skaliert_zeichnen(true);
+  }
   update();
 }
 
 double Bildflaeche::massstab() const {
-  return std::max(1.0, std::min(double(width()) / BILD_BREITE, double(height() - reihe_) / FLAECHE_HOEHE));
+  const double b = width(), h = height();
+  if (b >= BILD_BREITE && h >= BILD_HOEHE)
+    return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_) / FLAECHE_HOEHE));
+  // A small screen: the picture shrinks into the space above the control
+  // row, which keeps its size.
+  return std::max(0.25, std::min(b / BILD_BREITE, (h - (BILD_HOEHE - FLAECHE_HOEHE)) / FLAECHE_HOEHE));
 }
 
 QRect Bildflaeche::bildbereich() const {
@@ -79,51 +87,60 @@ QRect Bildflaeche::bildbereich() const {
                      static_cast<int>(std::ceil(FLAECHE_HOEHE * k)))};
 }
 
-void Bildflaeche::grossbild_zeichnen(bool mit_raster) {
-  const qreal r = devicePixelRatioF();
-  const double k = massstab();
-  const QSize groesse(static_cast<int>(std::ceil(BILD_BREITE * k * r)),
-                      static_cast<int>(std::ceil(FLAECHE_HOEHE * k * r)));
-  if (grossbild_.size() != groesse) grossbild_ = QImage(groesse, QImage::Format_RGB32);
-  if (!maler_) maler_ = std::make_unique<Maler>();
-  maler_->beginnen(grossbild_, k * r);
-  VektorCanvas v(BILD_BREITE, BILD_HOEHE, schriftmass_, *maler_);
+bool Bildflaeche::eins_zu_eins() const {
+  return size() == QSize(BILD_BREITE, BILD_HOEHE) && devicePixelRatioF() == 1;
+}
+
+void Bildflaeche::skaliert_zeichnen(bool mit_raster) {
+  const double k = massstab() * devicePixelRatioF();
+  const int b = static_cast<int>(std::ceil(BILD_BREITE * k)),
+            h = static_cast<int>(std::ceil(FLAECHE_HOEHE * k));
+  // The painter and its buffers are kept while the size stays.
+  if (!skaliert_ || skaliert_->massstab() != k || skaliert_->width() != b || skaliert_->height() != h)
+    skaliert_ = std::make_unique<SkalenCanvas>(BILD_BREITE, FLAECHE_HOEHE, k, b, h);
   if (mit_raster) {
-    // One redraw for both: the canvas stays the picture of the normal size.
-    Doppelcanvas beide(canvas_, v);
+    // One redraw for both: the canvas stays the picture of the normal size,
+    // which the menu copies and saves.
+    Doppelcanvas beide(canvas_, *skaliert_);
     Bild_zeichnen(beide, gezeigt_, a_);
   } else {
-    Bild_neu_zeichnen(v, gezeigt_, a_);
+    Bild_neu_zeichnen(*skaliert_, gezeigt_, a_);
   }
-  v.abschliessen();
-  maler_->beenden();
-  grossbild_.setDevicePixelRatio(r);
+  skaliert_->abschliessen();
+}
+
+QImage Bildflaeche::skaliert() const {
+  if (!skaliert_) return {};
+  QImage b(reinterpret_cast<const uchar*>(skaliert_->pixels()), skaliert_->width(), skaliert_->height(),
+           static_cast<qsizetype>(skaliert_->width()) * 4, QImage::Format_RGB32);
+  b.setDevicePixelRatio(devicePixelRatioF());
+  return b;
 }
 
 void Bildflaeche::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (massstab() == 1)
-    grossbild_ = QImage();
-  else if (gezeichnet_)
-    grossbild_zeichnen(false);  // the same picture at the new size
+  if (!gezeichnet_) return;
+  if (eins_zu_eins())
+    skaliert_.reset();
+  else
+    skaliert_zeichnen(false);  // the same picture at the new size
   update();
 }
 
 void Bildflaeche::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (size() == QSize(BILD_BREITE, BILD_HOEHE)) {
+  if (eins_zu_eins() || !gezeichnet_) {
     p.drawImage(0, 0, Rasterbild(std::as_const(canvas_)));
     return;
   }
   // Moved to a screen of another pixel ratio: the picture follows it.
-  const bool gross = massstab() > 1;
-  if (gross && gezeichnet_ && grossbild_.devicePixelRatio() != devicePixelRatioF()) grossbild_zeichnen(false);
+  const double k = massstab() * devicePixelRatioF();
+  if (!skaliert_ || skaliert_->massstab() != k) skaliert_zeichnen(false);
   p.fillRect(rect(), qfarbe(Schema(gezeigt_).fenster));
+  // On a whole device pixel, so that the picture's pixels are the screen's.
+  const qreal r = devicePixelRatioF();
   const QPoint ort = bildbereich().topLeft();
-  if (gross && !grossbild_.isNull())
-    p.drawImage(ort, grossbild_);
-  else
-    p.drawImage(ort, Rasterbild(std::as_const(canvas_)), QRect(0, 0, BILD_BREITE, FLAECHE_HOEHE));
+  p.drawImage(QPointF(std::floor(ort.x() * r) / r, std::floor(ort.y() * r) / r), skaliert());
 }
 
 void Bildflaeche::contextMenuEvent(QContextMenuEvent* e) { Menue_zeigen(e->globalPos()); }

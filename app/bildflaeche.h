@@ -1,16 +1,17 @@
 #pragma once
 // The picture as its own widget, under the window's controls: it draws the
-// redraw onto its canvas and shows it, grows the picture with the window for
-// a projector (drawn anew at the screen's resolution, not enlarged), and has
-// the picture's own menu: copy, save, the export command, and "Von vorn".
+// redraw onto its canvas and shows it, scales the picture with the window
+// (larger for a projector, smaller on a small screen) and with the screen's
+// pixel ratio, drawn anew at the device's pixels by the painter for every
+// scale (canvas/skalen_canvas.h), never enlarged; and it has the picture's
+// own menu: copy, save, the export command, and "Von vorn".
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
 #include "app/dialoge.h"
-#include "app/grossbild.h"
 #include "canvas/raster_canvas.h"
-#include "canvas/vektor_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "plot/bild.h"
 #include "signal/einstellungen.h"
 
@@ -51,14 +52,16 @@ class Bildflaeche : public QWidget {
   // The settings of the picture shown.
   const Einstellungen& gezeigt() const { return gezeigt_; }
 
-  // Larger than its normal size the picture grows, up to where the control
-  // row begins, and is drawn as vector shapes at the screen's resolution. At
-  // the normal size it shows the canvas's pixels.
+  // The picture's scale in the window's units: larger than its normal size
+  // the picture grows up to where the control row begins, smaller it
+  // shrinks. At the normal size on a screen of ratio 1 it shows the canvas's
+  // own pixels; otherwise it is drawn at the device's pixels.
   double massstab() const;
   // Where the picture lies in the widget and how large it is there.
   QRect bildbereich() const;
-  // The grown picture in device pixels; null while the scale is 1.
-  const QImage& grossbild() const { return grossbild_; }
+  // The picture at the device's pixels (with the screen's pixel ratio); null
+  // while the canvas is shown as it is.
+  QImage skaliert() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -66,7 +69,11 @@ class Bildflaeche : public QWidget {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
-  void grossbild_zeichnen(bool mit_raster);
+  // At the normal size on a screen of ratio 1: the canvas's own pixels.
+  bool eins_zu_eins() const;
+  // The scaled picture drawn anew: with the canvas in one redraw, or from the
+  // data sets of the last one.
+  void skaliert_zeichnen(bool mit_raster);
 
   std::shared_ptr<Dialoge> dialoge_;
   int reihe_;
@@ -75,10 +82,8 @@ class Bildflaeche : public QWidget {
   Einstellungen gezeigt_;
   bool gezeichnet_ = false;  // a picture is there
 
-  QImage grossbild_;
-  TabellenSchriftmass schriftmass_;
-  std::unique_ptr<Maler> maler_;
-  QString speicherort_;  // where the picture was saved last
+  std::unique_ptr<SkalenCanvas> skaliert_;  // kept while size and ratio stay
+  QString speicherort_;                     // where the picture was saved last
 };
 
 }  // namespace wb

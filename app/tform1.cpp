@@ -114,9 +114,10 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   f.setPixelSize(11);
   f.setHintingPreference(QFont::PreferFullHinting);
   setFont(f);
-  // The normal size is the smallest; larger (maximised, full screen), the
-  // picture grows with the window.
-  setMinimumSize(CLIENT_BREITE, CLIENT_HOEHE);
+  // Larger (maximised, full screen) the picture grows with the window;
+  // smaller (a small screen) it shrinks, down to half its size, above the
+  // control row, which keeps its size.
+  setMinimumSize(CLIENT_BREITE / 2, CLIENT_HOEHE - FLAECHE_HOEHE + FLAECHE_HOEHE / 2);
   resize(CLIENT_BREITE, CLIENT_HOEHE);
 
   // First, so that the controls lie over it.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "canvas/raster_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "plot/bild.h"
 #include "signal/signale.h"
 
@@ -84,6 +85,30 @@ void NurLinien(benchmark::State& st) {
   }
 }
 BENCHMARK(NurLinien)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The heaviest picture by the painter for every scale, at the scale of a
+// full screen (1920 x 1080: 1.53) and of device ratios 2 and 3, into a canvas
+// kept from one redraw to the next as the window and the page keep theirs.
+void RedrawSkaliert(benchmark::State& st) {
+  const wb::Einstellungen s = schwerstes();
+  const double k = static_cast<double>(st.range(0)) / 100;
+  wb::SkalenCanvas c(wb::BILD_BREITE, wb::BILD_HOEHE, k);
+  wb::Arbeitsdaten a;
+  for (auto _ : st) {
+    wb::Bild_zeichnen(c, s, a);
+    c.abschliessen();
+    benchmark::DoNotOptimize(c.pixels());
+  }
+  st.counters["width_px"] = c.width();
+  st.counters["height_px"] = c.height();
+}
+BENCHMARK(RedrawSkaliert)
+    ->Arg(153)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The lightest picture for comparison: row 0 only, "variabel", linear.
 void RedrawStart(benchmark::State& st) {

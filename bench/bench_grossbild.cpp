@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/bildflaeche.h"
-#include "app/grossbild.h"
 #include "app/tform1.h"
 #include "plot/bild.h"
 
@@ -53,28 +52,10 @@ void VollbildKlick(benchmark::State& st) {
     f->repaint();
   }
   st.counters["scale"] = f->Bild->massstab();
-  st.counters["width_px"] = f->Bild->grossbild().width();
-  st.counters["height_px"] = f->Bild->grossbild().height();
+  st.counters["width_px"] = f->Bild->skaliert().width();
+  st.counters["height_px"] = f->Bild->skaliert().height();
 }
 BENCHMARK(VollbildKlick)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-
-// The vector picture alone (with its computation), at the same size.
-void NurVektorbild(benchmark::State& st) {
-  const auto f = schweres_fenster();
-  QImage bild(f->Bild->grossbild().size(), QImage::Format_RGB32);
-  wb::TabellenSchriftmass mass;
-  wb::Arbeitsdaten a;
-  const double s = f->Bild->massstab();
-  wb::Maler m;
-  for (auto _ : st) {
-    m.beginnen(bild, s);
-    wb::VektorCanvas v(wb::CLIENT_BREITE, wb::CLIENT_HOEHE, mass, m);
-    wb::Bild_zeichnen(v, f->einstellungen(), a);
-    v.abschliessen();
-    m.beenden();
-  }
-}
-BENCHMARK(NurVektorbild)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The same click at the normal size, for comparison.
 void NormalKlick(benchmark::State& st) {

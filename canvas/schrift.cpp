@@ -71,7 +71,7 @@ const std::vector<Schrift::Gesetzt>& Schrift::setzen(std::string_view utf8, doub
   for (std::size_t i = 0; i < utf8.size();) {
     const int g = glyph(utf8_naechstes(utf8, i));
     if (vorher >= 0) stift += static_cast<double>(stbtt_GetGlyphKernAdvance(&info_->f, vorher, g)) * skala;
-    gesetzt_.push_back({&bild(g, skala), static_cast<int>(std::floor(stift + 0.5))});
+    gesetzt_.push_back({&bild(g, skala), static_cast<int>(std::floor(stift))});
     int vorschub = 0, links = 0;
     stbtt_GetGlyphHMetrics(&info_->f, g, &vorschub, &links);
     stift += static_cast<double>(vorschub) * skala;

@@ -19,6 +19,7 @@
 #include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
 
@@ -100,25 +101,80 @@ TEST_F(Fenster, GrownThePictureFillsTheWindowAboveTheControlRow) {
     EXPECT_NEAR(mitte.y(), 291.5 * s, 1.5);
     // The grown picture is what the window shows there, at its pixels.
     const QImage ist = gemalt(f->Bild);
-    EXPECT_EQ(f->Bild->grossbild().size(), bild.size());
     if (s > 1) {
-      EXPECT_EQ(ist.copy(bild), f->Bild->grossbild().convertToFormat(QImage::Format_RGB32));
+      EXPECT_EQ(f->Bild->skaliert().size(), bild.size());
+      EXPECT_EQ(ist.copy(bild), f->Bild->skaliert().convertToFormat(QImage::Format_RGB32));
+    } else {
+      EXPECT_TRUE(f->Bild->skaliert().isNull());
     }
   }
 }
 
 TEST_F(Fenster, GrownEveryClickRedrawsTheGrownPicture) {
   groesse(f.get(), {1920, 1080});
-  const QImage anfang = f->Bild->grossbild();
+  const QImage anfang = f->Bild->skaliert().copy();
   schwer(*f);
-  EXPECT_NE(f->Bild->grossbild(), anfang);
+  EXPECT_NE(f->Bild->skaliert(), anfang);
   // The same settings reached at the normal size and then grown.
   auto andere = std::make_unique<wb::TForm1>(dlg);
   ASSERT_TRUE(wb_test::gezeigt(andere.get()));
   schwer(*andere);
   groesse(andere.get(), {1920, 1080});
-  EXPECT_EQ(f->Bild->grossbild(), andere->Bild->grossbild());
+  EXPECT_EQ(f->Bild->skaliert(), andere->Bild->skaliert());
   EXPECT_EQ(wb::Rasterbild(f->Bild->canvas()), wb::Rasterbild(andere->Bild->canvas()));
+}
+
+TEST_F(Fenster, OnASmallScreenThePictureShrinksAboveTheWholeControlRow) {
+  schwer(*f);
+  // 1280 x 720 and 1024 x 768 maximised, with a panel and a title bar.
+  for (const QSize g : {QSize(1280, 640), QSize(1024, 700), QSize(1017, 500)}) {
+    groesse(f.get(), g);
+    const double s = std::min(g.width() / 1017.0, (g.height() - 22) / 686.0);
+    ASSERT_LT(s, 1.0);
+    EXPECT_DOUBLE_EQ(f->Bild->massstab(), s) << g.width() << "x" << g.height();
+    const QRect bild = f->Bild->bildbereich();
+    EXPECT_LE(bild.bottom() + 1, g.height() - 22 + 1);
+    for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w == f->Bild || w->isHidden()) continue;
+      EXPECT_TRUE(f->rect().contains(w->geometry()))
+          << w->objectName().toStdString() << " at " << g.width() << "x" << g.height();
+    }
+    EXPECT_EQ(f->Bende->geometry().bottom(), g.height() - 2);
+    // The step button at its spot of the shrunk picture.
+    const QPointF mitte = QPointF(f->Bu3->geometry().center()) - QPointF(bild.topLeft());
+    EXPECT_NEAR(mitte.y(), 646.5 * s, 1.5);
+    // What the window shows there is the painter's picture at that scale.
+    wb::SkalenCanvas soll(wb::CLIENT_BREITE, wb::FLAECHE_HOEHE, s, f->Bild->skaliert().width(),
+                          f->Bild->skaliert().height());
+    wb::Arbeitsdaten a;
+    wb::Bild_zeichnen(soll, f->einstellungen(), a);
+    soll.abschliessen();
+    const QImage b(reinterpret_cast<const uchar*>(soll.pixels()), soll.width(), soll.height(),
+                   soll.width() * 4, QImage::Format_RGB32);
+    EXPECT_EQ(gemalt(f->Bild).copy(QRect(bild.topLeft(), b.size())), b);
+  }
+}
+
+TEST_F(Fenster, AtAnyPixelRatioThePictureIsDrawnAtTheDevicesPixels) {
+  // Run once more with QT_SCALE_FACTOR (tests/CMakeLists.txt): at its normal
+  // size the window shows the painter's picture at the ratio, not the
+  // canvas's pixels stretched.
+  schwer(*f);
+  const qreal r = f->devicePixelRatioF();
+  if (r == 1) {
+    EXPECT_TRUE(f->Bild->skaliert().isNull()) << "at ratio 1 the canvas itself";
+    return;
+  }
+  const QImage bild = f->Bild->skaliert();
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_EQ(bild.width(), static_cast<int>(std::ceil(wb::CLIENT_BREITE * r)));
+  EXPECT_EQ(bild.height(), static_cast<int>(std::ceil(wb::FLAECHE_HOEHE * r)));
+  wb::SkalenCanvas soll(wb::CLIENT_BREITE, wb::FLAECHE_HOEHE, r, bild.width(), bild.height());
+  wb::Arbeitsdaten a;
+  wb::Bild_zeichnen(soll, f->einstellungen(), a);
+  soll.abschliessen();
+  EXPECT_TRUE(std::equal(soll.pixels(), soll.pixels() + soll.width() * soll.height(),
+                         reinterpret_cast<const std::uint32_t*>(bild.constBits())));
 }
 
 TEST_F(Fenster, F11TogglesFullScreen) {

@@ -1,55 +1,51 @@
-// The projector's painter (app/grossbild.h) lays the vector canvas's shapes
-// down by their exact area at any scale: at whole scales the canvas scenes
+// The painter for every scale (canvas/skalen_canvas.h, canvas/pixelmaler.h):
+// at k = 1 it is the raster canvas; at whole scales the canvas scenes
 // (canvas_szenen.h) are exactly the raster's pixels enlarged; between them
-// every colour channel of a pixel has the share of it the shape covers; texts
-// land where the raster canvas puts its labels.
+// every stroke along a row or a column lies on whole device pixels, as wide
+// everywhere and equally spaced to a pixel; sloped strokes are smoothed in
+// all three channels alike; texts land where the raster canvas puts its
+// labels.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/grossbild.h"
-#include "app/rasterbild.h"
 #include "canvas/raster_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "canvas_szenen.h"
-#include "fenster_umgebung.h"
-#include "tools/glyphtabelle/referenzschrift.h"
+#include "plot/bild.h"
+#include "plot/listen.h"
+#include "plot/optionen.h"
+#include "wahl.h"
 
 namespace {
-
-[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new wb_test::AppUmgebung);
 
 using wb::Canvas;
 using wb_test::linie;
 using wb_test::Szene;
 constexpr int B = wb_test::SZENE_B, H = wb_test::SZENE_H;
+constexpr double BRUECHE[] = {0.75, 1.006, 1.25, 1.5, 1.53};
 
-// A surface of b x h painted at scale k onto a white image of the given size;
-// the drawing starts with the default pen and a clear brush.
-QImage gemalt(const std::function<void(Canvas&)>& zeichnen, double k, QSize groesse, int b = B, int h = H) {
-  QImage bild(groesse, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  wb::TabellenSchriftmass mass;
-  wb::Maler m;
-  m.beginnen(bild, k);
-  wb::VektorCanvas v(b, h, mass, m);
-  v.brush.style = wb::BrushStil::Clear;
-  zeichnen(v);
-  v.abschliessen();
-  m.beenden();
-  return bild;
-}
-
-// Nearest-neighbour enlargement: each pixel a k x k block.
-QImage vergroessert(const QImage& b, int k) {
-  return b.scaled(b.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+// A drawing on a b x h surface painted at scale k, from the scenes' ground.
+std::unique_ptr<wb::SkalenCanvas> gemalt(const std::function<void(Canvas&)>& zeichnen, double k, int b = B,
+                                         int h = H) {
+  auto c = std::make_unique<wb::SkalenCanvas>(b, h, k, static_cast<int>(std::ceil(b * k)),
+                                              static_cast<int>(std::ceil(h * k)));
+  c->pen = {wb::WEISS, wb::PenStil::Solid, 1};
+  c->brush = {wb::WEISS, wb::BrushStil::Solid};
+  c->Rectangle(0, 0, b, h);
+  c->pen.color = wb::SCHWARZ;
+  c->brush.style = wb::BrushStil::Clear;
+  zeichnen(*c);
+  c->abschliessen();
+  return c;
 }
 
 class Szenen : public ::testing::TestWithParam<Szene> {};
@@ -58,139 +54,156 @@ TEST_P(Szenen, AtWholeScalesTheyAreTheRasterPixelsEnlarged) {
   const Szene& s = GetParam();
   const wb::RasterCanvas r = wb_test::Szene_im_raster(s);
   for (int k : {1, 2, 3}) {
-    const QImage soll = vergroessert(wb::Rasterbild(r), k);
-    const QImage ist = gemalt(
-        [&](Canvas& c) {
-          wb_test::grund(c);
-          s.zeichnen(c);
-        },
-        k, soll.size());
-    int anders = 0;
-    QPoint erstes;
-    for (int y = 0; y < soll.height(); ++y)
-      for (int x = 0; x < soll.width(); ++x)
-        if ((soll.pixel(x, y) & 0xFFFFFF) != (ist.pixel(x, y) & 0xFFFFFF) && anders++ == 0) erstes = {x, y};
-    EXPECT_EQ(anders, 0) << "scale " << k << ", first at (" << erstes.x() << ", " << erstes.y() << ")";
+    const auto ist = gemalt(s.zeichnen, k);
+    ASSERT_EQ(ist->width(), B * k);
+    int anders = 0, ex = -1, ey = -1;
+    for (int y = 0; y < ist->height(); ++y)
+      for (int x = 0; x < ist->width(); ++x)
+        if (ist->pixel(x, y) != r.pixel(x / k, y / k) && anders++ == 0) ex = x, ey = y;
+    EXPECT_EQ(anders, 0) << "scale " << k << ", first at (" << ex << ", " << ey << ")";
+  }
+}
+
+TEST_P(Szenen, BetweenWholeScalesNoPixelIsPartlyCovered) {
+  // The scenes lie on whole pixels: at any scale their pixels are the
+  // colours they draw with, never a blend with the ground.
+  const Szene& s = GetParam();
+  const wb::RasterCanvas r = wb_test::Szene_im_raster(s);
+  std::set<std::uint32_t> farben;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < B; ++x) farben.insert(r.pixel(x, y));
+  for (double k : BRUECHE) {
+    const auto ist = gemalt(s.zeichnen, k);
+    int fremd = 0;
+    for (int y = 0; y < ist->height(); ++y)
+      for (int x = 0; x < ist->width(); ++x) fremd += !farben.count(ist->pixel(x, y));
+    EXPECT_EQ(fremd, 0) << "scale " << k << ": pixels in colours the scene does not draw with";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixelgenau, Szenen, ::testing::ValuesIn(wb_test::SZENEN),
                          [](const auto& i) { return wb_test::Testname(i.param); });
 
-// Area of [a0, a1) x [b0, b1) inside pixel (x, y).
-double flaeche_in(double a0, double b0, double a1, double b1, int x, int y) {
-  const double w = std::min(a1, x + 1.0) - std::max(a0, double(x));
-  const double h = std::min(b1, y + 1.0) - std::max(b0, double(y));
-  return w > 0 && h > 0 ? w * h : 0;
+// Runs of pen pixels across a row (or down a column) of the picture: their
+// starts and lengths.
+struct Lauf {
+  int anfang, laenge;
+};
+std::vector<Lauf> laeufe(const wb::SkalenCanvas& c, bool in_zeile, int i, std::uint32_t farbe) {
+  std::vector<Lauf> r;
+  const int n = in_zeile ? c.width() : c.height();
+  for (int j = 0; j < n;) {
+    if ((in_zeile ? c.pixel(j, i) : c.pixel(i, j)) != farbe) {
+      ++j;
+      continue;
+    }
+    const int a = j;
+    while (j < n && (in_zeile ? c.pixel(j, i) : c.pixel(i, j)) == farbe) ++j;
+    r.push_back({a, j - a});
+  }
+  return r;
 }
 
-// At a scale between whole pixels, each channel of a pixel moves from the
-// white ground towards the shape's colour by the share of the pixel the shape
-// covers: pieces of one shape that meet leave no seam, the hole of an outline
-// stays clear, and no channel takes another's value. Scale 1.53 as on a
-// 1920 x 1080 screen.
-TEST(Maler, AtAFractionalScaleEachPixelHasTheShapesAreaNoSeams) {
-  constexpr wb::Farbe GEMISCHT{40, 150, 210};  // every channel its own
-  struct Fall {
-    const char* name;
-    wb::Farbe farbe;
-    std::function<void(Canvas&)> zeichnen;
-    std::vector<std::array<double, 4>> teile;  // disjoint rectangles, surface units
-  };
-  const Fall faelle[] = {
-      {"an outline of width 1",
-       wb::SCHWARZ,
-       [](Canvas& c) { c.Rectangle(3, 4, 20, 15); },
-       {{3, 4, 20, 5}, {3, 14, 20, 15}, {3, 5, 4, 14}, {19, 5, 20, 14}}},
-      {"an outline of width 2",
-       wb::SCHWARZ,
-       [](Canvas& c) {
-         c.pen.width = 2;
-         c.Rectangle(5, 3, 30, 21);
-       },
-       {{5, 3, 30, 5}, {5, 19, 30, 21}, {5, 5, 7, 19}, {28, 5, 30, 19}}},
-      {"a corner of a 1-pixel polyline",
-       wb::SCHWARZ,
-       [](Canvas& c) {
-         c.MoveTo(4, 6);
-         c.LineTo(25, 6);
-         c.LineTo(25, 20);
-       },
-       {{4, 6, 26, 7}, {25, 7, 26, 20}}},
-      {"steps of a 2-pixel polyline",
-       wb::SCHWARZ,
-       [](Canvas& c) {
-         c.pen.width = 2;
-         c.MoveTo(3, 20);
-         c.LineTo(12, 20);
-         c.LineTo(12, 8);
-         c.LineTo(30, 8);
-       },
-       {{3, 20, 14, 22}, {12, 8, 14, 20}, {14, 8, 30, 10}}},
-      {"a red outline of width 2",
-       wb::ROT,
-       [](Canvas& c) {
-         c.pen.width = 2;
-         c.Rectangle(7, 5, 33, 24);
-       },
-       {{7, 5, 33, 7}, {7, 22, 33, 24}, {7, 7, 9, 22}, {31, 7, 33, 22}}},
-      {"steps of a red 1-pixel polyline",
-       wb::ROT,
-       [](Canvas& c) {
-         c.MoveTo(5, 25);
-         c.LineTo(17, 25);
-         c.LineTo(17, 11);
-         c.LineTo(34, 11);
-       },
-       {{5, 25, 18, 26}, {17, 11, 18, 25}, {18, 11, 34, 12}}},
-      {"an outline of width 1 in a colour of three channels",
-       GEMISCHT,
-       [](Canvas& c) { c.Rectangle(9, 7, 31, 26); },
-       {{9, 7, 31, 8}, {9, 25, 31, 26}, {9, 8, 10, 25}, {30, 8, 31, 25}}},
-  };
-  const double k = 1.5306;
-  for (const Fall& f : faelle) {
-    const QSize g(static_cast<int>(std::ceil(B * k)), static_cast<int>(std::ceil(H * k)));
-    const QImage bild = gemalt(
-        [&](Canvas& c) {
-          c.pen.color = f.farbe;
-          f.zeichnen(c);
-        },
-        k, g);
-    int schlecht = 0, teilweise = 0;
-    for (int y = 0; y < g.height(); ++y)
-      for (int x = 0; x < g.width(); ++x) {
-        double a = 0;
-        for (const auto& t : f.teile) a += flaeche_in(t[0] * k, t[1] * k, t[2] * k, t[3] * k, x, y);
-        a = std::min(a, 1.0);
-        teilweise += a > 0.05 && a < 0.95;
-        const QRgb p = bild.pixel(x, y);
-        const std::array<std::pair<int, int>, 3> kanaele{
-            {{qRed(p), f.farbe.r}, {qGreen(p), f.farbe.g}, {qBlue(p), f.farbe.b}}};
-        for (int i = 0; i < 3; ++i) {
-          const double soll = 255 + (kanaele[i].second - 255) * a;
-          if (std::fabs(kanaele[i].first - soll) > 2.5 && schlecht++ < 3)
-            ADD_FAILURE() << f.name << ": pixel (" << x << ", " << y << ") covered " << a << ", channel "
-                          << "RGB"[i] << " painted " << kanaele[i].first << ", not " << soll;
+TEST(Pixelmaler, StrokesAreRoundedWholePixelsWideAndEquallySpacedToAPixel) {
+  // A grid as the spectrum panels have it: lines every 100 units (here 9),
+  // of widths 1 and 2, across and down, solid and dotted.
+  for (const int w : {1, 2}) {
+    for (const double k : {0.75, 1.006, 1.25, 1.5, 1.53, 2.0, 3.0}) {
+      const int b = 200, h = 120;
+      const auto c = gemalt(
+          [&](Canvas& c) {
+            c.pen.width = w;
+            for (int i = 0; i < 20; ++i) linie(c, 10 + 9 * i, 5, 10 + 9 * i, 60);
+            for (int i = 0; i < 6; ++i) linie(c, 5, 65 + 9 * i, 195, 65 + 9 * i);
+          },
+          k, b, h);
+      const std::string wo = "width " + std::to_string(w) + ", scale " + std::to_string(k);
+      const int dicke = std::max(1, static_cast<int>(std::floor(w * k + 0.5)));
+      const auto quer = laeufe(*c, true, static_cast<int>(30 * k), 0);
+      const auto runter = laeufe(*c, false, static_cast<int>(190 * k), 0);
+      ASSERT_EQ(quer.size(), 20u) << wo;
+      ASSERT_EQ(runter.size(), 6u) << wo;
+      for (const auto* l : {&quer, &runter}) {
+        int kleinster = INT_MAX, groesster = 0;
+        for (std::size_t i = 0; i < l->size(); ++i) {
+          EXPECT_EQ((*l)[i].laenge, dicke) << wo << ", line " << i;
+          if (i == 0) continue;
+          const int abstand = (*l)[i].anfang - (*l)[i - 1].anfang;
+          kleinster = std::min(kleinster, abstand);
+          groesster = std::max(groesster, abstand);
         }
+        EXPECT_LE(groesster - kleinster, 1) << wo << ": spacings " << kleinster << " to " << groesster;
       }
-    EXPECT_EQ(schlecht, 0) << f.name;
-    EXPECT_GT(teilweise, 20) << f.name << ": the scale must leave pixels partly covered";
+    }
   }
 }
 
-// A sloped stroke: smooth, on the raster's line, nothing far from it.
-TEST(Maler, ASlopedStrokeLiesOnTheRasterLine) {
+TEST(Pixelmaler, DotsAndDashesAreWholePixels) {
+  // A dotted line (1 on, 2 off) and a dash-dot line (6, 3, 1, 3) along a row:
+  // every dash at least one whole pixel, the gaps never closed.
+  for (const double k : BRUECHE) {
+    const auto c = gemalt(
+        [](Canvas& c) {
+          c.pen.style = wb::PenStil::Dotted;
+          linie(c, 2, 5, 38, 5);
+          c.pen.style = wb::PenStil::DashDot;
+          linie(c, 2, 15, 38, 15);
+        },
+        k);
+    const int y5 = static_cast<int>(5.5 * k), y15 = static_cast<int>(15.5 * k);
+    EXPECT_EQ(laeufe(*c, true, y5, 0).size(), 12u) << "dots at scale " << k;  // x = 2, 5, ..., 35
+    EXPECT_EQ(laeufe(*c, true, y15, 0).size(), 6u)
+        << "dashes at scale " << k;  // 6,1 | 6,1 | 6,1 from 2 to 38
+  }
+}
+
+// A sloped stroke smoothed: each channel moves from the white ground towards
+// the pen's colour by one and the same cover (a fault that mixed the
+// channels passed every black-on-white test).
+TEST(Pixelmaler, ASlopedStrokeBlendsAllThreeChannelsByOneCover) {
+  for (const wb::Farbe farbe : {wb::ROT, wb::Farbe{40, 150, 210}}) {
+    const auto c = gemalt(
+        [&](Canvas& c) {
+          c.pen = {farbe, wb::PenStil::Solid, 2};
+          linie(c, 3, 25, 36, 4);
+        },
+        1.53);
+    int teilweise = 0;
+    for (int y = 0; y < c->height(); ++y)
+      for (int x = 0; x < c->width(); ++x) {
+        const std::uint32_t p = c->pixel(x, y);
+        const int kanal[3] = {static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 0xFF),
+                              static_cast<int>(p & 0xFF)};
+        const int ziel[3] = {farbe.r, farbe.g, farbe.b};
+        double a = -1;  // the cover, from the channel that moves furthest
+        int weiteste = 0;
+        for (int i = 0; i < 3; ++i)
+          if (255 - ziel[i] > 255 - ziel[weiteste]) weiteste = i;
+        a = (255.0 - kanal[weiteste]) / (255.0 - ziel[weiteste]);
+        teilweise += a > 0.05 && a < 0.95;
+        for (int i = 0; i < 3; ++i) {
+          const double soll = 255 + (ziel[i] - 255) * a;
+          EXPECT_NEAR(kanal[i], soll, 1.5) << "pixel (" << x << ", " << y << ") channel "
+                                           << "RGB"[i];
+        }
+      }
+    EXPECT_GT(teilweise, 20) << "a sloped stroke is smoothed";
+  }
+}
+
+// A sloped stroke: on the raster's line, nothing far from it.
+TEST(Pixelmaler, ASlopedStrokeLiesOnTheRasterLine) {
   const Szene s{"sloped", [](Canvas& c) {
                   c.pen.width = 2;
                   linie(c, 3, 25, 36, 4);
                 }};
   const wb::RasterCanvas r = wb_test::Szene_im_raster(s);
-  const QImage bild = gemalt(s.zeichnen, 2, QSize(2 * B, 2 * H));
+  const auto bild = gemalt(s.zeichnen, 2);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < B; ++x) {
       int dunkel = 0;  // over the 2 x 2 block
-      for (int d = 0; d < 4; ++d) dunkel += 255 - qRed(bild.pixel(2 * x + d % 2, 2 * y + d / 2));
+      for (int d = 0; d < 4; ++d)
+        dunkel += 255 - static_cast<int>(bild->pixel(2 * x + d % 2, 2 * y + d / 2) >> 16);
       bool nah = false;  // a raster pixel of the line within one pixel
       for (int v = -1; v <= 1; ++v)
         for (int u = -1; u <= 1; ++u) nah = nah || r.pixel(x + u, y + v) == 0;
@@ -203,11 +216,16 @@ TEST(Maler, ASlopedStrokeLiesOnTheRasterLine) {
     }
 }
 
-// Black text on white: how dark each pixel is (0 to 1).
-double dunkelheit(const QImage& bild, int x, int y) { return 1 - qGray(bild.pixel(x, y)) / 255.0; }
+// Black text on white: how dark a pixel is (0 to 1).
+template <class C>
+double dunkelheit(const C& bild, int x, int y) {
+  const std::uint32_t p = bild.pixel(x, y);
+  return 1 - (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / (3 * 255.0);
+}
 
 // The box of the pixels at least half dark, in surface units (ends exclusive).
-std::array<double, 4> tintenkasten(const QImage& bild, double k) {
+template <class C>
+std::array<double, 4> tintenkasten(const C& bild, double k) {
   int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x)
@@ -222,7 +240,8 @@ std::array<double, 4> tintenkasten(const QImage& bild, double k) {
 
 // The ink over each unit square of a b x h surface, from an image of it at
 // scale k: the darkness of the image's pixels by the area they share.
-std::vector<double> tinte_je_einheit(const QImage& bild, double k, int b, int h) {
+template <class C>
+std::vector<double> tinte_je_einheit(const C& bild, double k, int b, int h) {
   std::vector<double> t(static_cast<std::size_t>(b) * static_cast<std::size_t>(h), 0.0);
   const auto teil = [k](int u, int x) {  // image pixel u's share of unit x, in image pixels
     return std::max(0.0, std::min(u + 1.0, (x + 1) * k) - std::max(double(u), x * k));
@@ -238,14 +257,12 @@ std::vector<double> tinte_je_einheit(const QImage& bild, double k, int b, int h)
   return t;
 }
 
-// Texts go through the toolkit's painter, smoothed; the raster canvas sets
-// them two-colour from its glyph table. Their strokes differ a little, their
-// places must not: moved by whole units against the raster's ink, the
-// painter's ink matches it best where it is, at whole and fractional scales
-// (so it lies less than half a unit off); the boxes of their ink agree to
-// within the smoothed edge pixels.
-TEST(Maler, TextLandsWhereTheRasterCanvasPutsIt) {
-  if (!wb::Referenzschrift_da()) GTEST_SKIP() << "Liberation Sans Narrow is not installed (fonts-liberation)";
+// The painter sets texts from the face's outlines, smoothed; the raster
+// canvas two-colour from its glyph table. Their strokes differ a little,
+// their places must not: moved by whole units against the raster's ink, the
+// painter's ink matches it best where it is, at whole and fractional scales;
+// the boxes of their ink agree to within the smoothed edge pixels.
+TEST(Pixelmaler, TextLandsWhereTheRasterCanvasPutsIt) {
   constexpr int TB = 170, TH = 30, R = 2;
   struct Fall {
     const char* text;
@@ -265,14 +282,18 @@ TEST(Maler, TextLandsWhereTheRasterCanvasPutsIt) {
     };
     wb::RasterCanvas r(TB, TH);
     zeichnen(r);
-    const QImage raster = wb::Rasterbild(std::as_const(r));
-    const std::array<double, 4> kasten = tintenkasten(raster, 1);
-    const std::vector<double> soll = tinte_je_einheit(raster, 1, TB, TH);
-    for (double k : {1.0, 2.0, 1.5306}) {
-      const QSize g(static_cast<int>(std::ceil(TB * k)), static_cast<int>(std::ceil(TH * k)));
-      const QImage bild = gemalt(zeichnen, k, g, TB, TH);
+    const std::array<double, 4> kasten = tintenkasten(r, 1);
+    const std::vector<double> soll = tinte_je_einheit(r, 1, TB, TH);
+    for (double k : {2.0, 1.53, 1.25}) {
+      const auto bild = gemalt(zeichnen, k, TB, TH);
       const std::string wo = std::string(f.text) + " at scale " + std::to_string(k);
-      const std::vector<double> ist = tinte_je_einheit(bild, k, TB, TH);
+      const std::array<double, 4> ist_kasten = tintenkasten(*bild, k);
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(ist_kasten[i], kasten[i], 1.5) << wo << ", box side " << i;
+      // The baseline on a whole device pixel moves the text by up to half a
+      // device pixel: at 1.25 that is 0.4 units, too near half a unit for
+      // the search below.
+      if (k < 1.5) continue;
+      const std::vector<double> ist = tinte_je_einheit(*bild, k, TB, TH);
       // The offset (dx, dy) at which the painter's ink, read from (x + dx,
       // y + dy), differs least from the raster's at (x, y).
       const auto tinte_bei = [&](const std::vector<double>& t, int x, int y) {
@@ -284,16 +305,38 @@ TEST(Maler, TextLandsWhereTheRasterCanvasPutsIt) {
         for (int dx = -R; dx <= R; ++dx) {
           double s = 0;
           for (int y = 0; y < TH; ++y)
-            for (int x = 0; x < TB; ++x)
-              s += std::pow(tinte_bei(soll, x, y) - tinte_bei(ist, x + dx, y + dy), 2);
+            for (int x = 0; x < TB; ++x) {
+              const double d = tinte_bei(soll, x, y) - tinte_bei(ist, x + dx, y + dy);
+              s += d * d;
+            }
           if (s < kleinste) kleinste = s, bx = dx, by = dy;
         }
       EXPECT_TRUE(bx == 0 && by == 0)
           << wo << ": the painter's ink lies about (" << bx << ", " << by << ") units off (right, down)";
-      const std::array<double, 4> ist_kasten = tintenkasten(bild, k);
-      for (int i = 0; i < 4; ++i) EXPECT_NEAR(ist_kasten[i], kasten[i], 1.5) << wo << ", box side " << i;
     }
   }
+}
+
+TEST(SkalenCanvas, AtScaleOneItIsTheRasterCanvasForEverySetting) {
+  // Every signal, rate and length with all rows, on both scales and axes:
+  // the same pixels as the raster canvas draws.
+  wb::RasterCanvas r(wb::BILD_BREITE, wb::BILD_HOEHE);
+  wb::SkalenCanvas s(wb::BILD_BREITE, wb::BILD_HOEHE, 1.0);
+  const auto a = std::make_unique<wb::Arbeitsdaten>();
+  int bilder = 0;
+  for (int signal = 1; signal <= wb::SIGNALE_ANZAHL; ++signal)
+    for (int fs : wb::RATEN_KHZ)
+      for (int n : wb::LAENGEN_N) {
+        const bool fest = (signal + n) % 2 == 0, linear = (signal + fs) % 2 == 0;
+        const wb::Einstellungen e = wb_test::Wahl(signal, fs, n, 3, linear, fest, signal % 3 != 0);
+        wb::Bild_zeichnen_sparsam(r, e, *a);
+        wb::Bild_neu_zeichnen(s, e, *a);
+        s.abschliessen();
+        ASSERT_TRUE(std::equal(r.pixels(), r.pixels() + r.width() * r.height(), s.pixels()))
+            << wb::Fragment(e);
+        ++bilder;
+      }
+  EXPECT_EQ(bilder, 17 * 7 * 5);
 }
 
 }  // namespace
