@@ -80,8 +80,12 @@ const std::vector<Schrift::Gesetzt>& Schrift::setzen(std::string_view utf8, doub
   return gesetzt_;
 }
 
-std::string Schrift::pfad(char32_t zeichen, double& vorschub_em) {
+const std::string& Schrift::pfad(char32_t zeichen, double& vorschub_em) {
   const int g = glyph(zeichen);
+  if (const auto it = umrisse_.find(g); it != umrisse_.end()) {
+    vorschub_em = it->second.vorschub_em;
+    return it->second.pfad;
+  }
   int vorschub = 0, links = 0;
   stbtt_GetGlyphHMetrics(&info_->f, g, &vorschub, &links);
   vorschub_em = static_cast<double>(vorschub) / einheiten_pro_em_;
@@ -128,7 +132,7 @@ std::string Schrift::pfad(char32_t zeichen, double& vorschub_em) {
   }
   if (n > 0) d += 'Z';
   stbtt_FreeShape(&info_->f, v);
-  return d;
+  return umrisse_.emplace(g, Umriss{std::move(d), vorschub_em}).first->second.pfad;
 }
 
 }  // namespace wb

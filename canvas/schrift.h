@@ -38,8 +38,8 @@ class Schrift {
   const std::vector<Gesetzt>& setzen(std::string_view utf8, double em, double x0);
 
   // A glyph's outline as an SVG path in units of the em (y downwards from the
-  // baseline), and its advance in em; for the portable SVG.
-  std::string pfad(char32_t zeichen, double& vorschub_em);
+  // baseline; empty for a blank), and its advance in em; for the portable SVG.
+  const std::string& pfad(char32_t zeichen, double& vorschub_em);
   // The glyph index the face uses for a character ("?" where it has none).
   int glyph(char32_t zeichen) const;
   // Kerning of a pair in em.
@@ -57,6 +57,11 @@ class Schrift {
   Info* info_;
   int einheiten_pro_em_ = 2048;
   std::unordered_map<std::uint64_t, Glyphbild> bilder_;
+  struct Umriss {
+    std::string pfad;
+    double vorschub_em;
+  };
+  std::unordered_map<int, Umriss> umrisse_;
   std::vector<Gesetzt> gesetzt_;
 };
 

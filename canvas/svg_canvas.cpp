@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "canvas/schrift.h"
 #include "canvas/utf8.h"
 
 namespace wb {
@@ -93,6 +94,33 @@ std::string xml_text(std::string_view t) {
   return s;
 }
 
+// The text as an attribute's value: as xml_text, and the quote escaped.
+std::string xml_attribut(std::string_view t) {
+  std::string s;
+  for (const char c : xml_text(t)) {
+    if (c == '"')
+      s += "&quot;";
+    else
+      s += c;
+  }
+  return s;
+}
+
+// A position inside a text, in em: five decimals, a hundred-thousandth of
+// an em being far below a pixel at any size.
+void attribut_genau(std::string& s, const char* name, double v) {
+  char buf[32];
+  const int n = std::snprintf(buf, sizeof buf, "%.5f", v);
+  std::string_view z(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  while (!z.empty() && z.back() == '0') z.remove_suffix(1);
+  if (!z.empty() && z.back() == '.') z.remove_suffix(1);
+  s += ' ';
+  s += name;
+  s += "=\"";
+  s += z;
+  s += '"';
+}
+
 }  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass)
@@ -169,27 +197,55 @@ void SvgCanvas::gestrichelt(Punkt a, Punkt b, Farbe stift, int w, const double* 
 
 void SvgCanvas::text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) {
   std::string& s = koerper_;
-  s += "<text xml:space=\"preserve\"";
-  attribut(s, "x", x);
-  attribut(s, "y", y);
-  attribut(s, "font-size", pixelgroesse);
-  s += " fill=\"" + farbe(f) + "\">" + xml_text(utf8) + "</text>\n";
+  // One group per text, in em units from its baseline's start.
+  s += "<g fill=\"" + farbe(f) + "\" transform=\"translate(";
+  punkt(s, x, y);
+  s += ") scale(";
+  zahl(s, pixelgroesse);
+  s += ")\" aria-label=\"" + xml_attribut(utf8) + "\">";
+  Schrift& schrift = Schrift::Label();
+  double stift = 0;  // em
+  int vorher = -1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = utf8_naechstes(utf8, i);
+    const int g = schrift.glyph(c);
+    if (vorher >= 0) stift += schrift.unterschneidung_em(vorher, g);
+    double vorschub = 0;
+    const std::string& d = schrift.pfad(c, vorschub);
+    if (!d.empty()) {  // a blank: its advance only
+      glyphen_.try_emplace(g, d);
+      s += "<use xlink:href=\"#g" + std::to_string(g) + "\"";
+      if (stift != 0) attribut_genau(s, "x", stift);
+      s += "/>";
+    }
+    stift += vorschub;
+    vorher = g;
+  }
+  s += "</g>\n";
 }
 
-std::string SvgCanvas::dokument() {
+std::string SvgCanvas::dokument(double massstab) {
   abschliessen();
   std::string s;
   s.reserve(koerper_.size() + 400);
   s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
-  attribut(s, "width", width());
-  attribut(s, "height", height());
+  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+       "version=\"1.1\"";
+  attribut(s, "width", width() * massstab);
+  attribut(s, "height", height() * massstab);
   s += " viewBox=\"0 0 ";
   punkt(s, width(), height());
-  s += "\" font-family=\"";
-  s += SCHRIFTART;
   // Butt caps and square joins: the raster's lines end and meet on pixel edges.
   s += "\" fill=\"none\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\">\n";
+  if (!glyphen_.empty()) {
+    // The glyphs of the label face, their outlines in em units.
+    s += "<defs>\n";
+    for (const auto& [g, d] : glyphen_) {
+      if (d.empty()) continue;
+      s += "<path id=\"g" + std::to_string(g) + "\" d=\"" + d + "\"/>\n";
+    }
+    s += "</defs>\n";
+  }
   s += koerper_;
   s += "</svg>\n";
   return s;

@@ -78,12 +78,10 @@ class VektorCanvas : public Canvas {
     // One stroke from a to b whose pattern (on, off, on, ...; lengths along
     // the stroke) starts at a.
     virtual void gestrichelt(Punkt a, Punkt b, Farbe stift, int w, const double* muster, int glieder) = 0;
-    // Text whose baseline starts at (x, y), in SCHRIFTART at the em size given.
+    // Text whose baseline starts at (x, y), in the label face (Liberation Sans
+    // Narrow) at the em size given.
     virtual void text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) = 0;
   };
-
-  // The face the picture's texts are set in; the raster canvas draws with it too.
-  static constexpr const char* SCHRIFTART = "Liberation Sans Narrow";
 
   VektorCanvas(int width, int height, Schriftmass& mass, Ziel& ziel);
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstring>
+#include <memory>
 
 #include "datei/bmp.h"
 #include "plot/bild.h"
@@ -25,9 +26,10 @@ std::string zitiert(const std::string& pfad) {
 
 }  // namespace
 
-std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f) {
-  if (f == Dateiformat::SVG) return Bild_als_Svg(s);
-  const RasterCanvas c = Bild_als_Raster(s);
+std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f, double zoom) {
+  if (f == Dateiformat::SVG) return Bild_als_Svg(s, zoom);
+  const std::unique_ptr<SkalenCanvas> pixel = Bild_skaliert(s, zoom);
+  const SkalenCanvas& c = *pixel;
   if (f == Dateiformat::BMP) {
     const std::vector<unsigned char> bmp = datei::BMP_Datei(c.pixels(), c.width(), c.height(), c.width(), 24);
     return {bmp.begin(), bmp.end()};

@@ -9,8 +9,9 @@
 
 namespace wb {
 
-// The bytes of the file in the given format; empty if encoding failed.
-std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f);
+// The bytes of the file in the given format, PNG and BMP at `zoom` times the
+// window's pixels; empty if encoding failed.
+std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f, double zoom = 1);
 
 // A one-line reason for a refused or failed write of `pfad`; empty for success.
 std::string Grund(const std::string& pfad, const datei::Ergebnis& e);

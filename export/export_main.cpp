@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   char* qt_argv[] = {name, nullptr};
   QGuiApplication app(qt_argc, qt_argv);
 
-  const std::string inhalt = wb::Bild_als_Datei(auftrag.bild, auftrag.format);
+  const std::string inhalt = wb::Bild_als_Datei(auftrag.bild, auftrag.format, auftrag.zoom);
   if (inhalt.empty()) {
     std::fprintf(stderr, "wellenbild-export: the picture could not be encoded\n");
     return 1;

@@ -1,6 +1,7 @@
 #include "export/exportwahl.h"
 
 #include <cctype>
+#include <charconv>
 
 #include "plot/optionen.h"
 
@@ -9,11 +10,24 @@ namespace wb {
 namespace {
 
 constexpr const char* DATEI_ERLAUBT = "the file name ends in .png, .bmp or .svg";
+constexpr const char* ZOOM_ERLAUBT = "the zoom is a number from 0.5 to 8, such as 2 or 1.5";
 // Where the help's texts begin, and how wide its lines may be.
 constexpr std::size_t EINZUG = 17;
 constexpr std::size_t ZEILE = 80;
 
-std::string optionen_text() { return Optionsnamen("--", ", ") + ", -o (see --help)"; }
+std::string optionen_text() { return Optionsnamen("--", ", ") + ", --zoom, -o (see --help)"; }
+
+// A plain decimal number (2, 1.5, .75) in the zoom's range.
+bool zoom_lesen(std::string_view w, double& z) {
+  if (w.empty() || w.size() > 16 || w.find_first_not_of("0123456789.") != std::string_view::npos)
+    return false;
+  double v = 0;
+  const auto [ende, fehler] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (fehler != std::errc{} || ende != w.data() + w.size()) return false;
+  if (!(v >= ZOOM_KLEINSTER && v <= ZOOM_GROESSTER)) return false;
+  z = v;
+  return true;
+}
 
 bool endet_mit(std::string_view s, std::string_view e) {
   if (s.size() <= e.size()) return false;
@@ -87,17 +101,21 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
       wert = arg.substr(gleich + 1);
       wert_da = true;
     }
-    const bool ist_datei = name == "-o" || name == "--output";
+    const bool ist_datei = name == "-o" || name == "--output", ist_zoom = name == "--zoom";
     const Option* opt = name.starts_with("--") ? Option_suchen(name.substr(2)) : nullptr;
-    if (!ist_datei && !opt)
+    if (!ist_datei && !ist_zoom && !opt)
       return fehler("unknown option '" + Zeigbar(name) + "'; options are " + optionen_text());
-    const char* erlaubt = ist_datei ? DATEI_ERLAUBT : opt->erlaubt;
+    const char* erlaubt = ist_datei ? DATEI_ERLAUBT : ist_zoom ? ZOOM_ERLAUBT : opt->erlaubt;
     if (!wert_da) {
       if (i + 1 >= argumente.size()) return fehler(std::string(name) + " needs a value: " + erlaubt);
       wert = argumente[++i];
     }
     const auto falsch = [&] { return fehler(std::string(name) + " " + Zeigbar(wert) + ": " + erlaubt); };
 
+    if (ist_zoom) {
+      if (!zoom_lesen(wert, ergebnis.auftrag.zoom)) return falsch();
+      continue;
+    }
     if (!ist_datei) {
       if (Option_setzen(s, opt->name, wert) != Wahlergebnis::Gesetzt) return falsch();
       continue;
@@ -135,7 +153,10 @@ std::string Hilfetext() {
   }
   h += absatz("  -o, --output FILE", "the picture; the extension chooses the format:");
   h += absatz("", ".png or .bmp  the window's pixels, 1017 x 708");
-  h += absatz("", ".svg          vector graphics of the same picture");
+  h += absatz("", ".svg          vector graphics, the labels as outlines");
+  h += absatz("  --zoom K",
+              "PNG and BMP at K times the size, drawn anew at that size (2 or 3 for print and slides); "
+              "the SVG's shown size: 0.5 to 8 (default 1)");
   h += absatz("  -h, --help", "this text");
   return h +
          "\n"

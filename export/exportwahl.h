@@ -11,10 +11,15 @@ namespace wb {
 
 enum class Dateiformat { PNG, BMP, SVG };
 
+// The sizes --zoom takes: from half the picture's to eight times.
+inline constexpr double ZOOM_KLEINSTER = 0.5;
+inline constexpr double ZOOM_GROESSTER = 8;
+
 struct Exportauftrag {
   Einstellungen bild;
   std::string datei;
   Dateiformat format = Dateiformat::PNG;
+  double zoom = 1;  // PNG and BMP at this many times the window's pixels; the SVG's shown size
 };
 
 struct Aufruf {

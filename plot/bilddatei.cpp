@@ -14,12 +14,20 @@ RasterCanvas Bild_als_Raster(const Einstellungen& s) {
   return c;
 }
 
-std::string Bild_als_Svg(const Einstellungen& s) {
+std::unique_ptr<SkalenCanvas> Bild_skaliert(const Einstellungen& s, double k) {
+  auto c = std::make_unique<SkalenCanvas>(BILD_BREITE, BILD_HOEHE, k);
+  const auto a = std::make_unique<Arbeitsdaten>();
+  Bild_zeichnen(*c, s, *a);
+  c->abschliessen();
+  return c;
+}
+
+std::string Bild_als_Svg(const Einstellungen& s, double massstab) {
   TabellenSchriftmass mass;
   SvgCanvas c(BILD_BREITE, BILD_HOEHE, mass);
   const auto a = std::make_unique<Arbeitsdaten>();
   Bild_zeichnen(c, s, *a);
-  return c.dokument();
+  return c.dokument(massstab);
 }
 
 }  // namespace wb

@@ -16,7 +16,8 @@ struct Werkzeuglauf {
   QString ausgabe;  // stdout and stderr
 };
 
-inline Werkzeuglauf werkzeug(const QString& name, const QStringList& argumente) {
+inline Werkzeuglauf werkzeug(const QString& name, const QStringList& argumente,
+                             const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
   Werkzeuglauf r;
   const QString pfad = QStandardPaths::findExecutable(name);
   if (pfad.isEmpty()) {
@@ -25,6 +26,7 @@ inline Werkzeuglauf werkzeug(const QString& name, const QStringList& argumente) 
   }
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
+  p.setProcessEnvironment(umgebung);
   p.start(pfad, argumente);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
     r.ausgabe = name + " did not finish";
@@ -41,12 +43,30 @@ inline QString xml_fehler(const QString& datei) {
   return r.rc == 0 ? QString() : (r.ausgabe.isEmpty() ? QStringLiteral("xmllint failed") : r.ausgabe);
 }
 
+// An environment in which fontconfig knows the machine's fonts but Liberation
+// Sans Narrow, as on a machine without it; its configuration lives in `dir`.
+inline QProcessEnvironment ohne_schmale_schrift(const QTemporaryDir& dir) {
+  const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+  QFile f(conf);
+  if (f.open(QIODevice::WriteOnly))
+    f.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <selectfont><rejectfont><pattern><patelt name=\"family\"><string>Liberation Sans Narrow</string>"
+        "</patelt></pattern></rejectfont></selectfont>\n</fontconfig>\n");
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+  return e;
+}
+
 // The document rendered by librsvg at its own size, as RGB32; a null image
 // (and the reason in *fehler) if that fails.
-inline QImage rsvg(const QString& datei, QString* fehler = nullptr) {
+inline QImage rsvg(const QString& datei, QString* fehler = nullptr,
+                   const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("r.png"));
-  const Werkzeuglauf r = werkzeug(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, datei});
+  const Werkzeuglauf r =
+      werkzeug(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, datei}, umgebung);
   if (r.rc != 0) {
     if (fehler) *fehler = r.ausgabe;
     return {};

@@ -31,6 +31,7 @@
 #include "export/exportwahl.h"
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
+#include "plot/bilddatei.h"
 #include "plot/farbschema.h"
 #include "plot/optionen.h"
 #include "qt_umgebung.h"
@@ -333,7 +334,7 @@ TEST_P(Export, SvgIsWellFormedAndRendersToThePng) {
     QFile f(svg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QByteArray& zeile : f.readAll().split('\n'))
-      if (!zeile.startsWith("<text")) svg_ohne += zeile.toStdString() + "\n";
+      if (!zeile.startsWith("<g fill")) svg_ohne += zeile.toStdString() + "\n";
   }
   const QImage gerendert_ohne = test::rsvg_aus_text(svg_ohne, &fehler);
   ASSERT_FALSE(gerendert_ohne.isNull()) << fehler.toStdString();
@@ -356,6 +357,26 @@ TEST_P(Export, SvgIsWellFormedAndRendersToThePng) {
     EXPECT_LE(std::abs(ist.x1 - soll.x1), 1) << wo;
     EXPECT_LE(std::abs(ist.x2 - soll.x2), 2 + (soll.x2 - soll.x1) / 50) << wo;
   }
+}
+
+TEST(ExportSvg, LooksTheSameOnAMachineWithoutTheLabelFace) {
+  // The labels are outlines in the document: rendered where fontconfig has
+  // no Liberation Sans Narrow, the picture is the same, pixel for pixel.
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("bild.svg");
+  ASSERT_EQ(exportieren({"--signal", "6", "--fs", "500", "--rows", "3", "--scale", "db", "-o", svg}).rc, 0);
+  const QProcessEnvironment ohne = test::ohne_schmale_schrift(dir);
+  const test::Werkzeuglauf fc =
+      test::werkzeug(QStringLiteral("fc-match"), {QStringLiteral("Liberation Sans Narrow")}, ohne);
+  if (fc.rc != 0) GTEST_SKIP() << "no fc-match: " << fc.ausgabe.toStdString();
+  ASSERT_FALSE(fc.ausgabe.contains(QStringLiteral("Liberation Sans Narrow")))
+      << "the face is still found: " << fc.ausgabe.toStdString();
+  QString fehler;
+  const QImage mit = test::rsvg(svg, &fehler);
+  ASSERT_FALSE(mit.isNull()) << fehler.toStdString();
+  const QImage ohne_bild = test::rsvg(svg, &fehler, ohne);
+  ASSERT_FALSE(ohne_bild.isNull()) << fehler.toStdString();
+  EXPECT_EQ(unterschied(mit, ohne_bild), "");
 }
 
 TEST(ExportSvg, TheDensestPictureStaysSmall) {
@@ -396,12 +417,50 @@ TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) 
   }
 }
 
+TEST(ExportZoom, ThePngAtKTimesTheSizeIsThePainterAtThatScale) {
+  // --zoom 1 is the window's picture; 2 and 2.5 the painter for every scale
+  // at that scale (the page at device ratio 2 shows the same pixels).
+  const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
+  const QStringList argumente{"--signal", "6",       "--fs", "500",    "--n",  "32",       "--rows",
+                              "3",        "--scale", "db",   "--axis", "fest", "--scheme", "black"};
+  QTemporaryDir dir;
+  const QString eins = dir.filePath("eins.png"), ohne = dir.filePath("ohne.png");
+  ASSERT_EQ(exportieren(QStringList(argumente) << "--zoom"
+                                               << "1"
+                                               << "-o" << eins)
+                .rc,
+            0);
+  ASSERT_EQ(exportieren(QStringList(argumente) << "-o" << ohne).rc, 0);
+  QFile a(eins), b(ohne);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll()) << "--zoom 1 is the file without it";
+  for (const double k : {2.0, 2.5}) {
+    const QString png = dir.filePath(QStringLiteral("zoom.png"));
+    ASSERT_EQ(exportieren(QStringList(argumente) << "--zoom" << QString::number(k) << "-o" << png).rc, 0);
+    const QImage bild = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const auto soll = Bild_skaliert(w, k);
+    ASSERT_EQ(bild.size(), QSize(soll->width(), soll->height())) << k;
+    EXPECT_EQ(bild.width(), static_cast<int>(std::lround(1017 * k)));
+    const QImage s(reinterpret_cast<const uchar*>(soll->pixels()), soll->width(), soll->height(),
+                   soll->width() * 4, QImage::Format_RGB32);
+    EXPECT_EQ(unterschied(bild, s), "") << "zoom " << k;
+  }
+}
+
 TEST(ExportAufruf, HelpNamesEveryOptionAndItsValues) {
   const Lauf r = exportieren({"--help"});
   EXPECT_EQ(r.rc, 0);
-  for (const char* s : {"--signal", "1 to 17", "--fs", "1000, 500, 400, 250, 200, 100, 50", "--n",
-                        "128, 64, 32, 16, 8", "--rows", "0, 1, 2, 3", "--scale", "linear or db", "--axis",
-                        "variabel or fest", "--scheme", "white", "black", "-o", ".png", ".bmp", ".svg"})
+  for (const char* s : {"--signal", "1 to 17",
+                        "--fs",     "1000, 500, 400, 250, 200, 100, 50",
+                        "--n",      "128, 64, 32, 16, 8",
+                        "--rows",   "0, 1, 2, 3",
+                        "--scale",  "linear or db",
+                        "--axis",   "variabel or fest",
+                        "--scheme", "white",
+                        "black",    "--zoom",
+                        "0.5 to 8", "-o",
+                        ".png",     ".bmp",
+                        ".svg"})
     EXPECT_TRUE(r.aus.contains(QString::fromUtf8(s))) << s;
   // Every signal with its number, as the window's list u(t)= shows it, in its order.
   TForm1 f(std::make_shared<Antworter>());
@@ -466,8 +525,14 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
         "7",
         "-o", "x.png"},
        "--signal 6?7: the signal is one of 1 to 17"},
-      {{"--colour", "red", "-o", "x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
-      {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, -o"},
+      {{"--colour", "red", "-o", "x.png"},
+       "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},
+      {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},
+      {{"--zoom", "9", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
+      {{"--zoom=0.25", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
+      {{"--zoom", "1e1", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
+      {{"--zoom", "-2", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
+      {{"-o", "x.png", "--zoom"}, "the zoom is a number from 0.5 to 8"},
       {{"--signal", "6"}, ".png, .bmp or .svg"},
       {{"-o", "x.jpg"}, ".png, .bmp or .svg"},
       {{"-o", ""}, ".png, .bmp or .svg"},

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -59,32 +60,36 @@ TEST_P(Szenen, RenderedByLibrsvgTheyGiveTheRasterCanvasPixels) {
 INSTANTIATE_TEST_SUITE_P(Pixelgenau, Szenen, ::testing::ValuesIn(wb_test::SZENEN),
                          [](const auto& i) { return wb_test::Testname(i.param); });
 
-// The text of every <text> element, in order, and its attributes.
+// Every text group, in order: its aria-label (the text), where it stands,
+// its em size and colour, and the glyphs it refers to.
 struct Textelement {
-  QString text, x, y, groesse, farbe, leerraum;
+  QString text, ort, farbe;
+  std::vector<QString> glyphen;
 };
 
-std::vector<Textelement> texte(const std::string& svg, QString* fehler) {
+std::vector<Textelement> texte(const std::string& svg, QString* fehler,
+                               std::vector<QString>* definiert = nullptr) {
   std::vector<Textelement> r;
   QXmlStreamReader xml(QByteArray::fromStdString(svg));
   while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
-      const auto a = xml.attributes();
-      Textelement t{{},
-                    a.value("x").toString(),
-                    a.value("y").toString(),
-                    a.value("font-size").toString(),
-                    a.value("fill").toString(),
-                    a.value("xml:space").toString()};
-      t.text = xml.readElementText();
-      r.push_back(t);
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto a = xml.attributes();
+    if (xml.name() == QLatin1String("g") && a.hasAttribute("aria-label")) {
+      r.push_back({a.value("aria-label").toString(),
+                   a.value("transform").toString(),
+                   a.value("fill").toString(),
+                   {}});
+    } else if (xml.name() == QLatin1String("use") && !r.empty()) {
+      r.back().glyphen.push_back(a.value("http://www.w3.org/1999/xlink", "href").toString());
+    } else if (xml.name() == QLatin1String("path") && a.hasAttribute("id") && definiert) {
+      definiert->push_back(QStringLiteral("#") + a.value("id").toString());
     }
   }
   if (xml.hasError()) *fehler = xml.errorString();
   return r;
 }
 
-TEST(SvgCanvasText, IsEscapedUtf8WithBlanksKeptAndSitsOnTheBaseline) {
+TEST(SvgCanvasText, CarriesItsGlyphsAndTheEscapedTextOnTheBaseline) {
   FesteSchrift mass;
   SvgCanvas c(100, 50, mass);
   c.font = {ROT, 15};
@@ -94,15 +99,22 @@ TEST(SvgCanvasText, IsEscapedUtf8WithBlanksKeptAndSitsOnTheBaseline) {
   c.TextOut(1, 1, "bad \xC3 \xFF \xE2\x82 end\x01\x0A");
   c.TextOut(2, 2, "");  // no element
   QString fehler;
-  const auto t = texte(c.dokument(), &fehler);
+  std::vector<QString> definiert;
+  const std::string d = c.dokument();
+  const auto t = texte(d, &fehler, &definiert);
   ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0].text, QStringLiteral("Linienabstand =  7.813 kHz"));
-  EXPECT_EQ(t[0].leerraum, QStringLiteral("preserve"));
-  EXPECT_EQ(t[0].x, QStringLiteral("7"));
-  EXPECT_EQ(t[0].y, QStringLiteral("21"));  // 9 + ascent 12
-  EXPECT_EQ(t[0].groesse, QStringLiteral("13"));
+  EXPECT_EQ(t[0].ort, QStringLiteral("translate(7 21) scale(13)"));  // 9 + ascent 12, em 13
   EXPECT_EQ(t[0].farbe, QStringLiteral("#ff0000"));
+  // One glyph for each character but the blanks, each defined once.
+  EXPECT_EQ(t[0].glyphen.size(), 26u - 4u);
+  for (const auto& e : t)
+    for (const QString& g : e.glyphen)
+      EXPECT_EQ(std::count(definiert.begin(), definiert.end(), g), 1) << g.toStdString();
+  // No font is named: the document needs none.
+  EXPECT_EQ(d.find("font-family"), std::string::npos);
+  EXPECT_EQ(d.find("<text"), std::string::npos);
   EXPECT_EQ(t[1].text, QString::fromUtf8("a < b && c > d \"q\" 'p' ä·ß"));
   // Malformed bytes become U+FFFD as the raster canvas's decoder shows them;
   // control characters, which XML cannot hold, are left out.
@@ -118,7 +130,7 @@ TEST(SvgCanvasText, ASolidBrushFillsTheCellFirst) {
   const std::string d = c.dokument();
   const auto rect = d.find("<rect x=\"10\" y=\"5\" width=\"15\" height=\"20\" fill=\"#0000ff\"/>");
   ASSERT_NE(rect, std::string::npos) << d;
-  EXPECT_LT(rect, d.find("<text"));
+  EXPECT_LT(rect, d.find("<g fill"));
 }
 
 TEST(SvgCanvasLauf, TenThousandStepsUpAndDownOneColumnStayASmallFileWithTheSamePixels) {
