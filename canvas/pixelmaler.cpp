@@ -9,24 +9,24 @@ namespace wb {
 
 namespace {
 
-constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
+// n pixels of one value from p on, two at a time where the memory allows:
+// the whole picture's background is some millions of them.
+inline void reihe_fuellen(std::uint32_t* p, std::size_t n, std::uint32_t c) {
+  if (n >= 16 && (reinterpret_cast<std::uintptr_t>(p) & 7) != 0) {
+    *p++ = c;
+    --n;
+  }
+  if (n >= 16 && (reinterpret_cast<std::uintptr_t>(p) & 7) == 0) {
+    const std::uint64_t cc = (static_cast<std::uint64_t>(c) << 32) | c;
+    std::uint64_t* q = reinterpret_cast<std::uint64_t*>(p);
+    for (std::size_t i = 0, m = n / 2; i < m; ++i) q[i] = cc;
+    p += n & ~std::size_t{1};
+    n &= 1;
+  }
+  for (std::size_t i = 0; i < n; ++i) p[i] = c;
+}
 
 bool achsenparallel(VektorCanvas::Punkt a, VektorCanvas::Punkt b) { return a.x == b.x || a.y == b.y; }
-
-// The colour over the pixel by a cover of a/255, rounded; integers only, so
-// every platform gets the same pixel.
-inline void mischen(std::uint32_t& p, Farbe f, unsigned a) {
-  if (a == 0) return;
-  if (a >= 255) {
-    p = argb(f);
-    return;
-  }
-  const unsigned b = 255 - a;
-  const unsigned r = (((p >> 16) & 0xFFu) * b + f.r * a + 127) / 255;
-  const unsigned g = (((p >> 8) & 0xFFu) * b + f.g * a + 127) / 255;
-  const unsigned bl = ((p & 0xFFu) * b + f.b * a + 127) / 255;
-  p = 0xFF000000u | (r << 16) | (g << 8) | bl;
-}
 
 // The distance of a point from the origin; sqrt is exact on every platform,
 // the library's hypot is not.
@@ -34,7 +34,29 @@ inline double betrag(double x, double y) { return std::sqrt(x * x + y * y); }
 
 }  // namespace
 
-void Pixelmaler::beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k) {
+std::uint32_t Pixelmaler::wert(Farbe f) const {
+  return 0xFF000000u | (std::uint32_t{f.r} << rs_) | (std::uint32_t{f.g} << 8) | (std::uint32_t{f.b} << bs_);
+}
+
+// The colour over the pixel by a cover of a/255, rounded; integers only, so
+// every platform gets the same pixel.
+inline void Pixelmaler::mischen(std::uint32_t& p, Farbe f, unsigned a) const {
+  if (a == 0) return;
+  if (a >= 255) {
+    p = wert(f);
+    return;
+  }
+  const unsigned b = 255 - a;
+  const unsigned r = (((p >> rs_) & 0xFFu) * b + f.r * a + 127) / 255;
+  const unsigned g = (((p >> 8) & 0xFFu) * b + f.g * a + 127) / 255;
+  const unsigned bl = (((p >> bs_) & 0xFFu) * b + f.b * a + 127) / 255;
+  p = 0xFF000000u | (r << rs_) | (g << 8) | (bl << bs_);
+}
+
+void Pixelmaler::beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k,
+                          Pixelformat format) {
+  rs_ = format == Pixelformat::ARGB ? 16 : 0;
+  bs_ = format == Pixelformat::ARGB ? 0 : 16;
   pixel_ = pixel;
   breite_ = breite;
   hoehe_ = hoehe;
@@ -55,8 +77,18 @@ void Pixelmaler::fuellen(long long x0, long long y0, long long x1, long long y1,
   x1 = std::min(x1, static_cast<long long>(breite_));
   y1 = std::min(y1, static_cast<long long>(hoehe_));
   if (x0 >= x1 || y0 >= y1) return;
-  const std::uint32_t c = argb(f);
-  for (long long y = y0; y < y1; ++y) std::fill(pixel_ + y * zeile_ + x0, pixel_ + y * zeile_ + x1, c);
+  const std::uint32_t c = wert(f);
+  std::uint32_t* p = pixel_ + y0 * zeile_ + x0;
+  const long long b = x1 - x0, h = y1 - y0;
+  if (b == zeile_) {
+    reihe_fuellen(p, static_cast<std::size_t>(b * h), c);  // whole rows: one run
+  } else if (b <= 4) {
+    // The strokes down a column: a few pixels a row, no call per row.
+    for (long long y = 0; y < h; ++y, p += zeile_)
+      for (long long x = 0; x < b; ++x) p[x] = c;
+  } else {
+    for (long long y = 0; y < h; ++y, p += zeile_) reihe_fuellen(p, static_cast<std::size_t>(b), c);
+  }
 }
 
 void Pixelmaler::flaeche(double x, double y, double b, double h, Farbe f) {
@@ -95,48 +127,44 @@ void Pixelmaler::balken(bool waagerecht, double mitte, double von, double bis, d
 
 void Pixelmaler::linien(const VektorCanvas::Linienzuege& l, Farbe f, int w, bool /*rund*/) {
   const double q = w / 2.0;
+  bool schraege = false;
   for (std::size_t i = 0; i < l.anfaenge.size(); ++i) {
     const std::size_t von = l.anfaenge[i],
                       bis = i + 1 < l.anfaenge.size() ? l.anfaenge[i + 1] : l.punkte.size();
     const VektorCanvas::Punkt* p = l.punkte.data() + von;
     const std::size_t n = bis - von - 1;  // strokes
-    bool gerade = true;
-    for (std::size_t k = 0; k < n && gerade; ++k) gerade = achsenparallel(p[k], p[k + 1]);
-    if (!gerade) {
-      // Sloped strokes meet round; the line's own ends are butt.
-      for (std::size_t k = 0; k < n; ++k) schraeg(p[k], p[k + 1], q, k == 0, k + 1 == n);
-      auftragen(f);
-      continue;
-    }
-    // Along rows and columns: each stroke whole pixels. Where two meet, each
-    // reaches over the other's whole width, so the square corner is filled
-    // with the pixels the other stroke has across.
     for (std::size_t k = 0; k < n; ++k) {
       const VektorCanvas::Punkt a = p[k], b = p[k + 1];
-      const bool waagerecht = a.y == b.y;
-      const double ca = waagerecht ? a.x : a.y, cb = waagerecht ? b.x : b.y;
-      // An end inside the line is the corner: there the stroke spans the
-      // whole width of the stroke across; an end of the line stays where it is.
-      const double r = cb >= ca ? 1 : -1;
-      const double sa = k > 0 ? ca - r * q : ca, sb = k + 1 < n ? cb + r * q : cb;
-      if (k > 0 || k + 1 < n) {
-        // The corners' edges as the strokes across have them.
-        const auto kante = [&](double c, double richtung) {
-          const int lo = geraet(c - q);
-          return richtung > 0 ? lo + staerke(w) : lo;
-        };
-        const int s = k > 0 ? kante(ca, -r) : geraet(ca), e = k + 1 < n ? kante(cb, r) : geraet(cb);
-        const int a0 = geraet((waagerecht ? a.y : a.x) - q), a1 = a0 + staerke(w);
-        const int u = std::min(s, e), v = std::max(std::max(s, e), u + 1);
-        if (waagerecht)
-          fuellen(u, a0, v, a1, f);
-        else
-          fuellen(a0, u, a1, v, f);
+      if (!achsenparallel(a, b)) {
+        // Smoothed; where it meets another stroke its end is round, the
+        // line's own ends are butt.
+        schraeg(a, b, q, k == 0, k + 1 == n);
+        schraege = true;
         continue;
       }
-      balken(waagerecht, waagerecht ? a.y : a.x, std::min(sa, sb), std::max(sa, sb), w, f);
+      // Along a row or a column: whole pixels. An end inside the line is a
+      // corner: there the stroke reaches over the whole pen square centred
+      // on it, so the corner is filled with the pixels the stroke across
+      // has; an end of the line stays where it is.
+      const bool waagerecht = a.y == b.y;
+      const double ca = waagerecht ? a.x : a.y, cb = waagerecht ? b.x : b.y;
+      const int t = staerke(w);
+      const auto ende = [&](double c, bool innen, bool hin) {
+        if (!innen) return geraet(c);
+        const int lo = geraet(c - q);
+        return hin ? lo + t : lo;
+      };
+      const bool vor = cb >= ca;  // the stroke runs towards larger coordinates
+      const int s = ende(ca, k > 0, !vor), e = ende(cb, k + 1 < n, vor);
+      const int u = std::min(s, e), v = std::max(std::max(s, e), u + 1);
+      const int a0 = geraet((waagerecht ? a.y : a.x) - q), a1 = a0 + t;
+      if (waagerecht)
+        fuellen(u, a0, v, a1, f);
+      else
+        fuellen(a0, u, a1, v, f);
     }
   }
+  if (schraege) auftragen(f);
 }
 
 void Pixelmaler::schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a,

@@ -26,11 +26,16 @@
 
 namespace wb {
 
+// How a pixel's 32 bits hold its colour: 0xFFRRGGBB (the raster canvas's,
+// a QImage's RGB32) or the bytes R, G, B, A in memory (a web page's canvas).
+enum class Pixelformat : std::uint8_t { ARGB, RGBA };
+
 class Pixelmaler : public VektorCanvas::Ziel {
  public:
-  // Paints into `pixel` (0xFFRRGGBB, rows `zeile` pixels apart) of
-  // breite x hoehe device pixels; design coordinates times `k`.
-  void beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k);
+  // Paints into `pixel` (rows `zeile` pixels apart) of breite x hoehe device
+  // pixels; design coordinates times `k`.
+  void beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrdiff_t zeile, double k,
+                Pixelformat format = Pixelformat::ARGB);
 
   void flaeche(double x, double y, double b, double h, Farbe f) override;
   void rahmen(double x, double y, double b, double h, Farbe stift, int w,
@@ -56,6 +61,10 @@ class Pixelmaler : public VektorCanvas::Ziel {
   void schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b);
   // Lays the colour down by the cover gathered, each pixel once.
   void auftragen(Farbe f);
+  // A colour as a pixel of the format, and a colour laid over a pixel by a
+  // cover of a/255.
+  std::uint32_t wert(Farbe f) const;
+  void mischen(std::uint32_t& p, Farbe f, unsigned a) const;
   struct Kasten {
     int x0, y0, x1, y1;  // device pixels, end exclusive
   };
@@ -64,6 +73,7 @@ class Pixelmaler : public VektorCanvas::Ziel {
   int breite_ = 0, hoehe_ = 0;
   std::ptrdiff_t zeile_ = 0;
   double k_ = 1;
+  int rs_ = 16, bs_ = 0;        // where red and blue lie in a pixel
   std::vector<float> deckung_;  // per pixel; zero outside the boxes below
   std::vector<Kasten> kaesten_;
 };

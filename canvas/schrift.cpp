@@ -48,9 +48,6 @@ const Schrift::Glyphbild& Schrift::bild(int glyph, float skala) {
   std::memcpy(&bits, &skala, sizeof bits);
   const std::uint64_t schluessel = (static_cast<std::uint64_t>(glyph) << 32) | bits;
   if (const auto it = bilder_.find(schluessel); it != bilder_.end()) return it->second;
-  // A long run through many sizes (a window resized again and again) keeps
-  // only what it uses now.
-  if (bilder_.size() >= 4096) bilder_.clear();
   Glyphbild b;
   unsigned char* d =
       stbtt_GetGlyphBitmap(&info_->f, skala, skala, glyph, &b.breite, &b.hoehe, &b.links, &b.oben);
@@ -64,20 +61,29 @@ const Schrift::Glyphbild& Schrift::bild(int glyph, float skala) {
 }
 
 const std::vector<Schrift::Gesetzt>& Schrift::setzen(std::string_view utf8, double em, double x0) {
-  gesetzt_.clear();
+  schluessel_.assign(reinterpret_cast<const char*>(&em), sizeof em);
+  schluessel_.append(reinterpret_cast<const char*>(&x0), sizeof x0);
+  schluessel_.append(utf8);
+  if (const auto it = saetze_.find(schluessel_); it != saetze_.end()) return it->second;
+  // The glyph pictures the entries point to must stay: both go together.
+  if (saetze_.size() >= 1024 || bilder_.size() >= 4096) {
+    saetze_.clear();
+    bilder_.clear();
+  }
+  std::vector<Gesetzt>& gesetzt = saetze_[schluessel_];
   const float skala = stbtt_ScaleForMappingEmToPixels(&info_->f, static_cast<float>(em));
   double stift = x0;
   int vorher = -1;
   for (std::size_t i = 0; i < utf8.size();) {
     const int g = glyph(utf8_naechstes(utf8, i));
     if (vorher >= 0) stift += static_cast<double>(stbtt_GetGlyphKernAdvance(&info_->f, vorher, g)) * skala;
-    gesetzt_.push_back({&bild(g, skala), static_cast<int>(std::floor(stift))});
+    gesetzt.push_back({&bild(g, skala), static_cast<int>(std::floor(stift))});
     int vorschub = 0, links = 0;
     stbtt_GetGlyphHMetrics(&info_->f, g, &vorschub, &links);
     stift += static_cast<double>(vorschub) * skala;
     vorher = g;
   }
-  return gesetzt_;
+  return gesetzt;
 }
 
 const std::string& Schrift::pfad(char32_t zeichen, double& vorschub_em) {

@@ -62,7 +62,10 @@ class Schrift {
     double vorschub_em;
   };
   std::unordered_map<int, Umriss> umrisse_;
-  std::vector<Gesetzt> gesetzt_;
+  // Texts set before, by text, em size and start: the labels come back in
+  // every redraw at the same places.
+  std::unordered_map<std::string, std::vector<Gesetzt>> saetze_;
+  std::string schluessel_;
 };
 
 }  // namespace wb

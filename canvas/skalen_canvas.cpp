@@ -4,15 +4,19 @@
 
 namespace wb {
 
-SkalenCanvas::SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, int geraet_hoehe)
-    : k_(k), geraet_breite_(std::max(geraet_breite, 0)), geraet_hoehe_(std::max(geraet_hoehe, 0)) {
-  if (k == 1 && geraet_breite_ == breite && geraet_hoehe_ == hoehe) {
+SkalenCanvas::SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, int geraet_hoehe,
+                           Pixelformat format)
+    : k_(k),
+      geraet_breite_(std::max(geraet_breite, 0)),
+      geraet_hoehe_(std::max(geraet_hoehe, 0)),
+      format_(format) {
+  if (k == 1 && geraet_breite_ == breite && geraet_hoehe_ == hoehe && format == Pixelformat::ARGB) {
     raster_ = std::make_unique<RasterCanvas>(breite, hoehe);
     return;
   }
   pixel_.assign(static_cast<std::size_t>(geraet_breite_) * static_cast<std::size_t>(geraet_hoehe_),
                 0xFFFFFFFFu);
-  maler_.beginnen(pixel_.data(), geraet_breite_, geraet_hoehe_, geraet_breite_, k);
+  maler_.beginnen(pixel_.data(), geraet_breite_, geraet_hoehe_, geraet_breite_, k, format);
   vektor_ = std::make_unique<VektorCanvas>(breite, hoehe, mass_, maler_);
 }
 
@@ -52,9 +56,10 @@ std::uint32_t* SkalenCanvas::pixels() { return raster_ ? raster_->pixels() : pix
 
 std::uint32_t SkalenCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
-  return pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                  static_cast<std::size_t>(x)] &
-         0xFFFFFFu;
+  const std::uint32_t p =
+      pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+  if (format_ == Pixelformat::RGBA) return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+  return p & 0xFFFFFFu;
 }
 
 }  // namespace wb

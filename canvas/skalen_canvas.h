@@ -20,7 +20,9 @@ class SkalenCanvas : public Canvas {
  public:
   // A picture of breite x hoehe (its own pixels) at scale k (0.5 to 8):
   // geraet_breite x geraet_hoehe device pixels, usually the product rounded.
-  SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, int geraet_hoehe);
+  // The RGBA format only where k is not 1 (the raster canvas is ARGB).
+  SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, int geraet_hoehe,
+               Pixelformat format = Pixelformat::ARGB);
   // The same with the device size breite·k x hoehe·k, rounded.
   SkalenCanvas(int breite, int hoehe, double k);
 
@@ -33,7 +35,7 @@ class SkalenCanvas : public Canvas {
   // drawing may follow).
   void abschliessen();
 
-  // The device pixels, 0xFFRRGGBB, rows of width() pixels.
+  // The device pixels in the canvas's format, rows of width() pixels.
   const std::uint32_t* pixels() const;
   std::uint32_t* pixels();
   int width() const { return geraet_breite_; }
@@ -47,6 +49,7 @@ class SkalenCanvas : public Canvas {
 
   double k_;
   int geraet_breite_, geraet_hoehe_;
+  Pixelformat format_;
   std::unique_ptr<RasterCanvas> raster_;  // k = 1
   std::vector<std::uint32_t> pixel_;      // otherwise
   Pixelmaler maler_;

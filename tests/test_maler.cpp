@@ -317,6 +317,28 @@ TEST(Pixelmaler, TextLandsWhereTheRasterCanvasPutsIt) {
   }
 }
 
+TEST(SkalenCanvas, TheBytesInRgbaOrderAreTheSamePicture) {
+  // The page's canvas takes R, G, B, A in memory: the painter writes them so,
+  // with the same colours (smoothed ones included) as in 0xFFRRGGBB.
+  const wb::Einstellungen e = wb_test::Wahl(6, 500, 32, 3, false, true, false);
+  const auto a = std::make_unique<wb::Arbeitsdaten>();
+  wb::SkalenCanvas argb(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083);
+  wb::SkalenCanvas rgba(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083, wb::Pixelformat::RGBA);
+  wb::Bild_zeichnen(argb, e, *a);
+  wb::Bild_neu_zeichnen(rgba, e, *a);
+  argb.abschliessen();
+  rgba.abschliessen();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixels());
+  int anders = 0;
+  for (int i = 0; i < argb.width() * argb.height(); ++i) {
+    const std::uint32_t p = argb.pixels()[i];
+    anders += bytes[4 * i] != ((p >> 16) & 0xFF) || bytes[4 * i + 1] != ((p >> 8) & 0xFF) ||
+              bytes[4 * i + 2] != (p & 0xFF) || bytes[4 * i + 3] != 255;
+  }
+  EXPECT_EQ(anders, 0);
+  EXPECT_EQ(rgba.pixel(700, 300), argb.pixel(700, 300));
+}
+
 TEST(SkalenCanvas, AtScaleOneItIsTheRasterCanvasForEverySetting) {
   // Every signal, rate and length with all rows, on both scales and axes:
   // the same pixels as the raster canvas draws.

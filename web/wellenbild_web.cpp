@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/raster_canvas.h"
+#include "canvas/skalen_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "plot/bild.h"
 #include "plot/listen.h"
@@ -26,14 +27,31 @@ using namespace wb;
 struct Zustand {
   Einstellungen wahl;
   RasterCanvas canvas{BILD_BREITE, BILD_HOEHE};
+  // The picture at the screen's pixels, kept while scale and size stay.
+  std::unique_ptr<SkalenCanvas> skaliert;
   Arbeitsdaten a;  // kept: a redraw computes only what the change needs
-  std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t{BILD_BREITE} * BILD_HOEHE * 4);
+  std::vector<std::uint8_t> rgba;
   std::string text;  // the last string handed out
 };
 
 Zustand& z() {
   static const auto zustand = std::make_unique<Zustand>();  // the data sets are large: not static storage
   return *zustand;
+}
+
+// The pixels as the page's canvas takes them: RGBA bytes, row by row.
+const std::uint8_t* rgba(const std::uint32_t* p, std::size_t n) {
+  std::vector<std::uint8_t>& r = z().rgba;
+  r.resize(n * 4);
+  std::uint8_t* q = r.data();
+  for (std::size_t i = 0; i < n; ++i, q += 4) {
+    const std::uint32_t c = p[i];  // 0xAARRGGBB
+    q[0] = static_cast<std::uint8_t>(c >> 16);
+    q[1] = static_cast<std::uint8_t>(c >> 8);
+    q[2] = static_cast<std::uint8_t>(c);
+    q[3] = 255;
+  }
+  return r.data();
 }
 
 const char* heraus(std::string s) {
@@ -85,16 +103,25 @@ EMSCRIPTEN_KEEPALIVE int wb_hoehe() { return BILD_HOEHE; }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen() {
   Zustand& zu = z();
   Bild_zeichnen_sparsam(zu.canvas, zu.wahl, zu.a);
-  const std::uint32_t* p = zu.canvas.pixels();
-  std::uint8_t* q = zu.rgba.data();
-  for (std::size_t i = 0, n = std::size_t{BILD_BREITE} * BILD_HOEHE; i < n; ++i, q += 4) {
-    const std::uint32_t c = p[i];  // 0xAARRGGBB
-    q[0] = static_cast<std::uint8_t>(c >> 16);
-    q[1] = static_cast<std::uint8_t>(c >> 8);
-    q[2] = static_cast<std::uint8_t>(c);
-    q[3] = 255;
-  }
-  return zu.rgba.data();
+  return rgba(zu.canvas.pixels(), std::size_t{BILD_BREITE} * BILD_HOEHE);
+}
+
+// Redraws the picture at scale k (the CSS scale times the device's pixel
+// ratio) into breite x hoehe device pixels, with the painter for every scale;
+// returns its RGBA bytes, or null for a size out of reason.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen_skaliert(double k, int breite, int hoehe) {
+  if (!(k >= 0.25 && k <= 8) || breite < 1 || hoehe < 1 || breite > 8 * BILD_BREITE + 8 ||
+      hoehe > 8 * BILD_HOEHE + 8)
+    return nullptr;
+  Zustand& zu = z();
+  if (!zu.skaliert || zu.skaliert->massstab() != k || zu.skaliert->width() != breite ||
+      zu.skaliert->height() != hoehe)
+    // The page's canvas's byte order: the pixels go to it as they are.
+    zu.skaliert =
+        std::make_unique<SkalenCanvas>(BILD_BREITE, BILD_HOEHE, k, breite, hoehe, Pixelformat::RGBA);
+  Bild_zeichnen_sparsam(*zu.skaliert, zu.wahl, zu.a);
+  zu.skaliert->abschliessen();
+  return reinterpret_cast<const std::uint8_t*>(zu.skaliert->pixels());
 }
 
 // The description line of the last redraw.

@@ -46,20 +46,21 @@ async function oeffnen(page, fragment) {
 }
 
 // The canvas's pixels as RGB bytes (3 per pixel, rows of 1017), or its size
-// if it does not hold the picture 1:1.
-async function leinwand(page) {
-  const r = await page.evaluate(() => {
+// if it does not hold the picture 1:1; with `jede` at any size, with the
+// size beside them.
+async function leinwand(page, jede = false) {
+  const r = await page.evaluate((jede) => {
     const c = document.getElementById("bild");
-    if (c.width !== 1017 || c.height !== 708) return { groesse: c.width + "x" + c.height };
+    if (!jede && (c.width !== 1017 || c.height !== 708)) return { groesse: c.width + "x" + c.height };
     const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
     const rgb = new Uint8Array(c.width * c.height * 3);
     for (let i = 0, j = 0; i < d.length; i += 4, j += 3) { rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2]; }
     let s = "";
     for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-    return { rgb: btoa(s) };
-  });
+    return { rgb: btoa(s), breite: c.width, hoehe: c.height };
+  }, jede);
   if (r.groesse) return { groesse: r.groesse };
-  return { rgb: Buffer.from(r.rgb, "base64") };
+  return { rgb: Buffer.from(r.rgb, "base64"), breite: r.breite, hoehe: r.hoehe };
 }
 
 // FNV-1a (32 bit) over the canvas's RGB bytes, computed in the page.
@@ -114,20 +115,21 @@ function pngLesen(datei) {
   return { breite, hoehe, rgb: aus };
 }
 
-// The export tool's PNG for a fragment's settings.
-function exportPng(exportProgramm, fragment, verzeichnis) {
-  const args = [];
+// The export tool's PNG for a fragment's settings (at --zoom `zoom`).
+function exportPng(exportProgramm, fragment, verzeichnis, zoom = 1) {
+  const args = ["--zoom", String(zoom)];
   for (const paar of fragment.split("&")) {
     const [n, w] = paar.split("=");
     args.push("--" + n, w);
   }
-  const datei = path.join(verzeichnis, fragment.replace(/[^a-z0-9]+/gi, "_") + ".png");
+  const datei = path.join(verzeichnis, fragment.replace(/[^a-z0-9]+/gi, "_") + "_" + zoom + ".png");
   execFileSync(exportProgramm, [...args, "-o", datei], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
   return pngLesen(datei);
 }
 
-// "" if equal, else how many pixels differ and where the first is.
-function vergleichen(rgb, ref) {
+// "" if equal, else how many pixels differ and where the first is (in rows
+// of `breite` pixels).
+function vergleichen(rgb, ref, breite = W) {
   if (rgb.length !== ref.length) return "size differs";
   let n = 0, erster = -1;
   for (let i = 0; i < rgb.length; i += 3)
@@ -136,7 +138,7 @@ function vergleichen(rgb, ref) {
       n++;
     }
   if (!n) return "";
-  return n + " pixels differ, the first at (" + (erster % W) + "," + Math.floor(erster / W) + ")";
+  return n + " pixels differ, the first at (" + (erster % breite) + "," + Math.floor(erster / breite) + ")";
 }
 
 // Every setting, as the export tool and the link name them.

@@ -180,6 +180,26 @@ async function tastatur(page, f) {
     await page.waitForFunction(() => !document.getElementById("notiz").hidden);
     await vergleich(page, "signal=7&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white", "bad hashchange");
 
+    // On a high-density screen the page draws at the device's pixels with
+    // the same painter as the export tool at that zoom: the same pixels.
+    for (const [verhaeltnis, faelle] of [[2, [FAELLE[3], FAELLE[6], FAELLE[13], FAELLE[30]]], [1.5, [FAELLE[7], FAELLE[20]]]]) {
+      const hoch = await browser.newPage();
+      await hoch.setViewport({ width: 1100, height: 820, deviceScaleFactor: verhaeltnis });
+      hoch.on("pageerror", (e) => fehler.push(String(e)));
+      for (const f of faelle) {
+        await wb.oeffnen(hoch, f);
+        const l = await wb.leinwand(hoch, true);
+        const soll = wb.exportPng(EXPORT, f, TMP, verhaeltnis);
+        pruefen(l.breite === soll.breite && l.hoehe === soll.hoehe,
+                "ratio " + verhaeltnis + " " + f + ": canvas " + l.breite + "x" + l.hoehe + ", export " + soll.breite + "x" + soll.hoehe);
+        if (l.breite === soll.breite) {
+          const u = wb.vergleichen(l.rgb, soll.rgb, soll.breite);
+          pruefen(u === "", "ratio " + verhaeltnis + " " + f + " against --zoom " + verhaeltnis + ": " + u);
+        }
+      }
+      await hoch.close();
+    }
+
     pruefen(fehler.length === 0, "errors in the page: " + fehler.join("; "));
   } finally {
     await browser.schliessen();
