@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTranslator>
+#include <QWidget>
 
 namespace wb {
 
@@ -78,6 +81,12 @@ QString QtDialoge::speichern_unter(QWidget* parent, const QString& vorschlag) {
     d.setDefaultSuffix(f == svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
   d.selectFile(vorschlag);
+  // Large enough for the list's columns (name, size, type, date) to show
+  // whole; never larger than the screen leaves.
+  QSize groesse = d.sizeHint().expandedTo(QSize(900, 540));
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    groesse = groesse.boundedTo(s->availableGeometry().size() * 9 / 10);
+  d.resize(groesse);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().constFirst();
 }

@@ -19,6 +19,12 @@ Bildschirm primaerer_bildschirm() {
   b.hoehe = static_cast<int>(std::lround(s->geometry().height() * r));
   b.dpi_x = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r));
   b.flaeche = s->geometry();
+  b.frei = s->availableGeometry();
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+    const QByteArray v = qgetenv(name);
+    if (!v.isEmpty() && v != "1" && b.skalierung_umgebung.isEmpty())
+      b.skalierung_umgebung = QString::fromLatin1(name) + QLatin1Char('=') + QString::fromLocal8Bit(v);
+  }
   return b;
 }
 
@@ -46,6 +52,18 @@ QPoint Fensterposition(const Bildschirm& b) {
   return b.flaeche.topLeft() + Fensterposition(b.flaeche.width(), b.flaeche.height());
 }
 
+Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize normal) {
+  const QRect frei = b.frei.isValid() ? b.frei : b.flaeche;
+  const QSize aussen = normal.grownBy(rand);
+  const QRect tabelle(Fensterposition(b), aussen);
+  if (frei.contains(tabelle)) return {tabelle.topLeft(), normal};
+  const QSize client = normal.boundedTo(frei.size().shrunkBy(rand));
+  const QSize ganz = client.grownBy(rand);
+  const QPoint ort(frei.left() + std::max(0, (frei.width() - ganz.width()) / 2),
+                   frei.top() + std::max(0, (frei.height() - ganz.height()) / 2));
+  return {ort, client};
+}
+
 bool Kleine_Schrift(const Bildschirm& b) { return b.dpi_x == 96; }
 
 Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe) {
@@ -56,7 +74,14 @@ Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe) {
   return Anzeigefall::Keiner;
 }
 
-QString Anzeigetext(Anzeigefall f) {
+QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung) {
+  // Where the toolkit's scale factor is the cause, the desktop's dpi is 96
+  // already: the advice names the variable instead.
+  const QString x11 =
+      skalierung_umgebung.isEmpty()
+          ? QStringLiteral("oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)")
+          : QStringLiteral("oder   die Umgebungsvariable  ") + skalierung_umgebung.section('=', 0, 0) +
+                QStringLiteral("  entfernen   (hier ") + skalierung_umgebung + QStringLiteral(")");
   // Each names where the common Linux desktops set resolution and scaling; an
   // X11 desktop without such a panel takes its dpi from the resource Xft.dpi.
   switch (f) {
@@ -69,21 +94,22 @@ QString Anzeigetext(Anzeigefall f) {
           "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung   (KDE)");
     case Anzeigefall::AufloesungUndSchrift:
       return QStringLiteral(
-          "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
-          "sind die folgenden Einstellungen für die Anzeige erforderlich:\r\r"
-          "  +  Minimalauflösung   1024 pixel * 768 pixel \r"
-          "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
-          "Einstellung unter   Einstellungen / Bildschirme / Auflösung, Skalierung 100 %   (GNOME)\r"
-          "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung, Globale Skalierung 100 %   (KDE)\r"
-          "oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
+                 "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
+                 "sind die folgenden Einstellungen für die Anzeige erforderlich:\r\r"
+                 "  +  Minimalauflösung   1024 pixel * 768 pixel \r"
+                 "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
+                 "Einstellung unter   Einstellungen / Bildschirme / Auflösung, Skalierung 100 %   (GNOME)\r"
+                 "bzw.   Systemeinstellungen / Anzeige und Monitor / Auflösung, Globale Skalierung 100 %   "
+                 "(KDE)\r") +
+             x11;
     case Anzeigefall::Schrift:
       return QStringLiteral(
-          "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
-          "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"
-          "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
-          "Einstellung unter   Einstellungen / Bildschirme / Skalierung 100 %   (GNOME)\r"
-          "bzw.   Systemeinstellungen / Anzeige und Monitor / Globale Skalierung 100 %   (KDE)\r"
-          "oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
+                 "Für einen optimalen Betrieb des Programms  WELLENBILD\r"
+                 "ist die folgende Einstellung für die Anzeige erforderlich:\r\r"
+                 "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
+                 "Einstellung unter   Einstellungen / Bildschirme / Skalierung 100 %   (GNOME)\r"
+                 "bzw.   Systemeinstellungen / Anzeige und Monitor / Globale Skalierung 100 %   (KDE)\r") +
+             x11;
     case Anzeigefall::Keiner:
       break;
   }

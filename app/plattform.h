@@ -1,7 +1,9 @@
 #pragma once
 // What the window needs of the screen, as plain values.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace wb {
@@ -11,6 +13,10 @@ struct Bildschirm {
   int hoehe = 0;
   int dpi_x = 96;  // logical horizontal resolution in pixels per inch
   QRect flaeche;   // the same screen in the units windows are placed in
+  QRect frei;      // of it, what panels and docks leave to windows
+  // The toolkit's scale factor where its environment variable sets one
+  // ("QT_SCALE_FACTOR=1.25"); empty where the desktop's dpi decides.
+  QString skalierung_umgebung;
 };
 
 Bildschirm primaerer_bildschirm();
@@ -32,6 +38,18 @@ QPoint Fensterposition(int bildschirm_breite, int bildschirm_hoehe);
 // The window's top-left corner on this screen.
 QPoint Fensterposition(const Bildschirm& b);
 
+// Where the window's frame goes and how large its client area is: the
+// centred place above for the frame, the client area at its normal size;
+// where that does not fit the screen's free area, the client area smaller
+// (the picture scales down, the control row keeps its size) and the frame
+// centred in the free area, never beyond its top-left corner. `rand`: the
+// frame around the client area (none without a window manager).
+struct Fensterplatz {
+  QPoint rahmen;
+  QSize client;
+};
+Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize normal);
+
 // The display check at start.
 // Which message the display check shows: none, or what it asks for.
 enum class Anzeigefall {
@@ -41,7 +59,9 @@ enum class Anzeigefall {
   Schrift,               // 96 dpi
 };
 Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe);
-QString Anzeigetext(Anzeigefall f);
+// The message's text; `skalierung_umgebung` (as in Bildschirm) names the
+// toolkit's scale factor as the cause where it is one.
+QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung = {});
 bool Kleine_Schrift(const Bildschirm& b);
 
 }  // namespace wb

@@ -230,7 +230,8 @@ Farbe TForm1::fensterfarbe() const { return Schema(s_).fenster; }
 void TForm1::Form_create() {
   const Bildschirm b = primaerer_bildschirm();
   const Anzeigefall fall = Anzeigepruefung(Kleine_Schrift(b), b.breite, b.hoehe);
-  if (fall != Anzeigefall::Keiner) dialoge_->zeigen(nullptr, DlgArt::Information, OK, Anzeigetext(fall));
+  if (fall != Anzeigefall::Keiner)
+    dialoge_->zeigen(nullptr, DlgArt::Information, OK, Anzeigetext(fall, b.skalierung_umgebung));
   Bu1->setVisible(true);
   Bu2->setVisible(false);
   Bu3->setVisible(false);
@@ -241,13 +242,27 @@ void TForm1::Form_active() {
     erste_aktivierung_erfolgt_ = true;
     // Numbers are written with a point, whatever the desktop's locale says.
     std::setlocale(LC_NUMERIC, "C");
-    move(Fensterposition(primaerer_bildschirm()));
+    platzieren();
     setWindowTitle(Banner());
     CBu->setCurrentIndex(0);
     CBfabt->setCurrentIndex(0);
-  }
+  } else if (platz_offen_ && frameGeometry() != geometry())
+    platzieren();  // the window manager's frame is known now: the frame goes to the place
   update();
   Bild_zeichnen();
+}
+
+void TForm1::platzieren() {
+  const QRect rahmen = frameGeometry(), innen = geometry();
+  const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                      rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+  const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand, QSize(CLIENT_BREITE, CLIENT_HOEHE));
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != p.client) resize(p.client);
+  // A window's position is its frame's.
+  move(p.rahmen);
+  // Without a frame yet (shown, not yet framed by the window manager) the
+  // place is taken again once the frame is known.
+  platz_offen_ = rand.isNull();
 }
 
 void TForm1::Bende_click() { close(); }

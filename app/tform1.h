@@ -111,6 +111,8 @@ class TForm1 : public QWidget {
   void Bild_zeichnen();
   void steuerung_anlegen();
   void ansicht_anordnen();
+  // The window's place and size on the screen at its first activation.
+  void platzieren();
   void gruppenfarben_setzen(QGroupBox* g);
 
   std::shared_ptr<Dialoge> dialoge_;
@@ -120,6 +122,7 @@ class TForm1 : public QWidget {
   QButtonGroup* gF_ = nullptr;
   long redraws_ = 0;
   bool erste_aktivierung_erfolgt_ = false;
+  bool platz_offen_ = false;
 };
 
 }  // namespace wb

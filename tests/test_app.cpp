@@ -286,7 +286,7 @@ TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {
         Fall{800, 600, 96, Anzeigefall::Aufloesung}, Fall{1024, 600, 96, Anzeigefall::Aufloesung},
         Fall{1000, 800, 96, Anzeigefall::Aufloesung}, Fall{800, 600, 120, Anzeigefall::AufloesungUndSchrift},
         Fall{1280, 1024, 120, Anzeigefall::Schrift}, Fall{1280, 1024, 72, Anzeigefall::Schrift}}) {
-    wb::Bildschirm b{c.w, c.h, c.dpi, {}};
+    wb::Bildschirm b{c.w, c.h, c.dpi, {}, {}, {}};
     EXPECT_EQ(wb::Anzeigepruefung(wb::Kleine_Schrift(b), c.w, c.h), c.fall)
         << c.w << "x" << c.h << "@" << c.dpi;
   }
@@ -324,6 +324,52 @@ TEST(Anzeigepruefung, TheTextsNameWhereALinuxDesktopSetsResolutionAndScaling) {
 }
 
 }  // namespace
+
+TEST(Fensterplatz, TheFrameGoesToTheTablesPlaceOrTheWindowShrinksToTheFreeArea) {
+  // Screens in the toolkit's units, their free area (a panel at the bottom
+  // where there is one) and a window manager's frame (none, or openbox's).
+  const QSize normal(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
+  struct Fall {
+    QRect flaeche, frei;
+    QMargins rand;
+    QPoint rahmen;
+    QSize client;
+  };
+  const QMargins ob(1, 20, 1, 5);
+  const Fall faelle[] = {
+      // Room enough: the table's centred place for the frame, the normal size.
+      {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {}, {128, 128}, normal},
+      {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, ob, {128, 128}, normal},
+      {{0, 0, 1920, 1080}, {0, 0, 1920, 1044}, ob, {448, 156}, normal},
+      {{0, 0, 1024, 768}, {0, 0, 1024, 768}, ob, {0, 0}, normal},
+      // 1920 x 1080 at QT_SCALE_FACTOR 1.5, and a 1280 x 720 projector: the
+      // window shrinks into the free area, never above or left of it.
+      {{0, 0, 1280, 720}, {0, 0, 1280, 720}, ob, {130, 0}, {1017, 695}},
+      {{0, 0, 1280, 720}, {0, 0, 1280, 684}, {}, {131, 0}, {1017, 684}},
+      // Narrower than the control row: as wide as the screen allows.
+      {{0, 0, 800, 600}, {0, 0, 800, 600}, ob, {0, 0}, {798, 575}},
+  };
+  for (const Fall& c : faelle) {
+    wb::Bildschirm b;
+    b.flaeche = c.flaeche;
+    b.frei = c.frei;
+    const wb::Fensterplatz p = wb::Fensterplatz_fuer(b, c.rand, normal);
+    const std::string wo = std::to_string(c.frei.width()) + "x" + std::to_string(c.frei.height());
+    EXPECT_EQ(p.rahmen, c.rahmen) << wo;
+    EXPECT_EQ(p.client, c.client) << wo;
+    EXPECT_TRUE(c.frei.contains(QRect(p.rahmen, p.client.grownBy(c.rand))))
+        << wo << ": not wholly on the screen";
+  }
+}
+
+TEST(Anzeigepruefung, WhereTheToolkitsScaleFactorIsTheCauseTheMessageNamesItNotXftDpi) {
+  for (const wb::Anzeigefall f : {wb::Anzeigefall::Schrift, wb::Anzeigefall::AufloesungUndSchrift}) {
+    EXPECT_TRUE(wb::Anzeigetext(f).contains(QStringLiteral("Xft.dpi: 96")));
+    const QString t = wb::Anzeigetext(f, QStringLiteral("QT_SCALE_FACTOR=1.25"));
+    EXPECT_FALSE(t.contains(QStringLiteral("Xft.dpi"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("QT_SCALE_FACTOR=1.25"))) << t.toStdString();
+  }
+}
 
 TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {
   // Before the first showing nothing has been set up yet; a redraw then must

@@ -601,9 +601,9 @@ TEST(Fensterbeobachter, NotesTheTopLevelWindowsHiddenWhileItLives) {
   EXPECT_EQ(spuren[1].rahmen, a.frameGeometry());
 }
 
-// Qt's offscreen platform composes its windows on a virtual screen of 800 x 800
-// pixels: the toolkit's own grab stores that screen whole, with the picture
-// where the window stands.
+// Qt's offscreen platform composes its windows on a virtual screen (here
+// 1920 x 1080): the toolkit's own grab stores that screen whole, with the
+// picture where the window stands.
 TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
   Arbeitsverzeichnis dir;
   auto dlg = std::make_shared<Antworter>();
@@ -631,12 +631,14 @@ TEST(CaptureOffscreen, TheRealGrabStoresTheWholeScreenWithTheWindowsPicture) {
   EXPECT_EQ(anders, 0);
 }
 
-// The offscreen screen measures 800 x 800 at 96 dpi: the creation shows text A,
-// as information with OK, while the window is not yet visible.
+// The offscreen platform's own screen measures 800 x 800 at 96 dpi (its own
+// ctest entry runs this so): the creation shows text A, as information with
+// OK, while the window is not yet visible; then the window opens on the
+// screen, smaller, not beyond its corner.
 TEST(Anzeigepruefung, TheCreationShowsTheMessageBeforeTheWindow) {
   const wb::Bildschirm b = wb::primaerer_bildschirm();
-  ASSERT_EQ(b.breite, 800);
-  ASSERT_EQ(b.hoehe, 800);
+  if (b.breite != 800 || b.hoehe != 800)
+    GTEST_SKIP() << "needs the offscreen platform's own 800 x 800 screen";
   ASSERT_EQ(b.dpi_x, 96);
   auto dlg = std::make_shared<Antworter>();
   bool sichtbar = false;
@@ -660,6 +662,11 @@ TEST(Anzeigepruefung, TheCreationShowsTheMessageBeforeTheWindow) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   EXPECT_EQ(dlg->fragen.size(), 1u) << "the check runs once, not at activation";
+  // Wholly on the screen: the client area smaller, the frame inside.
+  QApplication::processEvents();
+  EXPECT_TRUE(QRect(0, 0, 800, 800).contains(f.frameGeometry()))
+      << f.frameGeometry().x() << "," << f.frameGeometry().y();
+  EXPECT_LT(f.width(), wb::CLIENT_BREITE);
 }
 
 // The toolkit's message box breaks a long line by itself; ours break at the

@@ -167,9 +167,12 @@ TEST_F(Fenster, AtAnyPixelRatioThePictureIsDrawnAtTheDevicesPixels) {
   }
   const QImage bild = f->Bild->skaliert();
   ASSERT_FALSE(bild.isNull());
-  EXPECT_EQ(bild.width(), static_cast<int>(std::ceil(wb::CLIENT_BREITE * r)));
-  EXPECT_EQ(bild.height(), static_cast<int>(std::ceil(wb::FLAECHE_HOEHE * r)));
-  wb::SkalenCanvas soll(wb::CLIENT_BREITE, wb::FLAECHE_HOEHE, r, bild.width(), bild.height());
+  // At 2 the 1920 x 1080 screen is 960 x 540 to the toolkit: the window
+  // opened smaller, its picture shrunk with it.
+  const double k = f->Bild->massstab() * r;
+  EXPECT_EQ(bild.width(), static_cast<int>(std::ceil(wb::CLIENT_BREITE * k)));
+  EXPECT_EQ(bild.height(), static_cast<int>(std::ceil(wb::FLAECHE_HOEHE * k)));
+  wb::SkalenCanvas soll(wb::CLIENT_BREITE, wb::FLAECHE_HOEHE, k, bild.width(), bild.height());
   wb::Arbeitsdaten a;
   wb::Bild_zeichnen(soll, f->einstellungen(), a);
   soll.abschliessen();
