@@ -190,6 +190,7 @@ std::string Fragment(const Einstellungen& s) {
 
 std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen& s) {
   std::vector<std::string> notizen;
+  std::vector<std::string> gesetzt;  // the names set so far
   s = Einstellungen{};
   while (!fragment.empty()) {
     const auto und = fragment.find('&');
@@ -208,6 +209,13 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen
     const std::string name = klein(std::string_view(teil).substr(0, gleich));
     switch (Option_setzen(s, name, std::string_view(teil).substr(gleich + 1))) {
       case Wahlergebnis::Gesetzt:
+        // A link that names a setting twice was likely put together by hand:
+        // the later value holds, and the note says so.
+        if (std::find(gesetzt.begin(), gesetzt.end(), name) != gesetzt.end())
+          notizen.push_back("\"" + name + "\" mehrfach angegeben: der letzte Wert gilt (" + Zeigbar(teil) +
+                            ")");
+        else
+          gesetzt.push_back(name);
         break;
       case Wahlergebnis::Unbekannt:
         notizen.push_back(zeig + "unbekannter Name (bekannt: " + Optionsnamen("", ", ") + ")");

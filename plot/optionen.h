@@ -46,7 +46,8 @@ std::string Fragment(const Einstellungen& s);
 
 // A link's fragment (without '#'), read over the start settings: "name=wert"
 // pairs joined by '&', %XX decoded. Returns one note for each pair that was
-// not used (unknown name, value out of the list, no '='); the rest is used.
+// not used (unknown name, value out of the list, no '='), and one for each
+// name given again (the later value holds); the rest is used.
 std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen& s);
 
 // The file the copied command writes, in the directory it is run in.

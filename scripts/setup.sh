@@ -5,7 +5,8 @@
 #   scripts/setup.sh paket    and building the Debian package
 #   scripts/setup.sh test     and building and running the tests and benchmarks
 #   scripts/setup.sh web      building the browser version (scripts/web.sh)
-#   scripts/setup.sh webtest  and what its tests need (chromium, node, npm)
+#   scripts/setup.sh webtest  and what its tests need (chromium, firefox-esr,
+#                             poppler-utils for the printed PDF, node, npm)
 set -euo pipefail
 
 programm=(
@@ -21,7 +22,7 @@ tests=(
 )
 
 web=(emscripten node-acorn cmake ninja-build libstb-dev)
-webtest=(chromium)
+webtest=(chromium firefox-esr poppler-utils)
 # Debian's nodejs and npm, unless they are there already (npm comes with some).
 command -v node >/dev/null || webtest+=(nodejs)
 command -v npm >/dev/null || webtest+=(npm)

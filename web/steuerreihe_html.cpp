@@ -1,9 +1,17 @@
-// Writes the page's control row as HTML, laid out from the window's table of
-// controls (plot/steuerreihe.h), so that the page and the window place,
-// name and order their controls alike. Run when the page is built.
+// Writes the page's controls as HTML, with the window's layout of them as CSS,
+// from the window's table of controls (plot/steuerreihe.h), so that the page
+// and the window place, name and order their controls alike. Run when the
+// page is built.
+//
+// The controls come in the window's tab order, each with the panel that names
+// it in one group (class "paar"), so that a narrow screen can wrap them
+// pairwise. The places are CSS rules under the class "fenster" (the page at
+// the window's own size); the page lays them out otherwise on small screens.
 //
 // The page has no screen capture and cannot end itself: where the window has
-// "Bild --> BMP" and "Beenden", it offers the picture as PNG and SVG.
+// "Bild --> BMP" and "Beenden", it offers the picture as PNG and SVG. "Von
+// vorn", in the window a menu entry, is a button on the page, at the first
+// step button's place once that has gone.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,45 +59,63 @@ std::string ort(int l, int t, int w, int h) {
 // from the border's outer edge.
 std::string innen(int l, int t) { return "left:" + px(l - 1) + ";top:" + px(t - 1); }
 
+std::string regel(std::string_view id, const std::string& stil) {
+  return ".fenster #" + std::string(id) + "{" + stil + "}\n";
+}
+
 // The page's own stand-ins for the window's controls that it cannot offer.
 struct Ersatz {
   std::string_view name, id, text;
 };
-constexpr Ersatz ERSATZ[] = {{"Bbmp", "Bpng", "Bild --> PNG"}, {"Bende", "Bsvg", "SVG"}};
+constexpr Ersatz ERSATZ[] = {{"Bbmp", "Bpng", "Bild --> PNG"}, {"Bende", "Bsvg", "Bild --> SVG"}};
 
-std::string element(const Steuerelement& e, const Steuerelement* beschriftung) {
+struct Geschrieben {
+  std::string html, css;
+};
+
+Geschrieben element(const Steuerelement& e, const Steuerelement* beschriftung) {
   const std::string stil = ort(e.links, e.oben, e.breite, e.hoehe);
+  const std::string name(e.name);
+  Geschrieben g;
   switch (e.art) {
     case Steuerart::Panel: {
-      std::string s = "<div class=\"panel\" style=\"" + stil + "\">";
+      g.css = regel(name, stil);
+      g.html = "<div class=\"panel\" id=\"" + name + "\">";
       if (beschriftung) {
         const Steuerelement& b = *beschriftung;
-        const std::string wo =
-            b.zentriert ? "left:0;top:" + px(b.oben - 1) + ";width:" + px(e.breite - 2) + ";text-align:center"
-                        : innen(b.links, b.oben);
-        s += "<span style=\"" + wo + "\">" + html(b.text) + "</span>";
+        g.css += regel(b.name, b.zentriert ? "left:0;top:" + px(b.oben - 1) + ";width:" + px(e.breite - 2) +
+                                                 ";text-align:center"
+                                           : innen(b.links, b.oben));
+        g.html += "<span id=\"" + std::string(b.name) + "\">" + html(b.text) + "</span>";
       }
-      return s + "</div>";
+      g.html += "</div>";
+      return g;
     }
     case Steuerart::Liste: {
       const Option* o = Option_suchen(e.option);
       if (!o) std::abort();
-      std::string s = "<select id=\"" + std::string(e.name) + "\" name=\"" + std::string(e.option) +
-                      "\" aria-label=\"" + html(e.zugang) + "\" style=\"" + stil + "\">";
+      g.css = regel(name, stil);
+      g.html = "<select id=\"" + name + "\" name=\"" + std::string(e.option) + "\" aria-label=\"" +
+               html(e.zugang) + "\">";
       for (const char* t : e.eintraege)
-        s += "<option value=\"" + std::to_string(std::atoi(t)) + "\">" + html(t) + "</option>";
-      return s + "</select>";
+        g.html += "<option value=\"" + std::to_string(std::atoi(t)) + "\">" + html(t) + "</option>";
+      g.html += "</select>";
+      return g;
     }
     case Steuerart::Gruppe: {
-      std::string s = "<div class=\"gruppe\" id=\"" + std::string(e.name) +
-                      "\" role=\"radiogroup\" aria-label=\"" + html(e.zugang) + "\" style=\"" + stil + "\">";
+      g.css = regel(name, stil);
+      g.html = "<div class=\"gruppe\" id=\"" + name + "\" role=\"radiogroup\" aria-label=\"" +
+               html(e.zugang) + "\">";
       for (int i = 0; i < 2; ++i) {
         const Punktort p = Gruppenpunkt(e, i);
-        s += "<label style=\"" + innen(p.links, p.oben) + "\"><input type=\"radio\" name=\"" +
-             std::string(e.option) + "\" value=\"" + html(e.werte[static_cast<std::size_t>(i)]) + "\">" +
-             html(e.punkte[static_cast<std::size_t>(i)]) + "</label>";
+        const std::string id = name + "_" + std::to_string(i);
+        g.css += regel(id, innen(p.links, p.oben));
+        g.html += "<label id=\"" + id + "\"><input type=\"radio\" name=\"" + std::string(e.option) +
+                  "\" value=\"" + html(e.werte[static_cast<std::size_t>(i)]) + "\">" +
+                  html(e.punkte[static_cast<std::size_t>(i)]) + "</label>";
       }
-      return s + "</div>";
+      g.html += "</div>";
+      return g;
     }
     case Steuerart::Knopf: {
       std::string_view id = e.name, text = e.text;
@@ -97,13 +123,17 @@ std::string element(const Steuerelement& e, const Steuerelement* beschriftung) {
         if (r.name == e.name) id = r.id, text = r.text;
       // Only the first step is offered at the start.
       const bool verborgen = e.name == "Bu2" || e.name == "Bu3";
-      return "<button id=\"" + std::string(id) + "\" style=\"" + stil + "\"" + (verborgen ? " hidden" : "") +
-             ">" + html(text) + "</button>";
+      const bool schritt = e.name.starts_with("Bu");
+      g.css = regel(id, stil);
+      g.html = "<button type=\"button\" id=\"" + std::string(id) + "\"" +
+               (schritt ? " class=\"schritt\"" : "") + (verborgen ? " hidden" : "") + ">" + html(text) +
+               "</button>";
+      return g;
     }
     case Steuerart::Beschriftung:
       break;
   }
-  return {};
+  return g;
 }
 
 }  // namespace
@@ -113,25 +143,38 @@ int main() {
   // tab order: the page's keyboard and screen readers follow the document.
   struct Stueck {
     int tab;
-    std::string text;
+    std::string html, klasse, name;
   };
   std::vector<Stueck> stuecke;
-  std::string vorher;
+  std::string vorher, css;
   for (std::size_t i = 0; i < STEUERREIHE.size(); ++i) {
     const Steuerelement& e = STEUERREIHE[i];
     if (e.art == Steuerart::Beschriftung) continue;
     const Steuerelement* b = i + 1 < STEUERREIHE.size() && STEUERREIHE[i + 1].art == Steuerart::Beschriftung
                                  ? &STEUERREIHE[i + 1]
                                  : nullptr;
-    vorher += element(e, b) + "\n";
+    const Geschrieben g = element(e, b);
+    css += g.css;
+    vorher += g.html + "\n";
     if (e.tab < 0) continue;
-    stuecke.push_back({e.tab, vorher});
+    static constexpr const char* ART[] = {"panel", "beschriftung", "liste", "gruppe", "knopf"};
+    stuecke.push_back({e.tab, vorher, ART[static_cast<int>(e.art)], std::string(e.name)});
     vorher.clear();
+    if (e.name == "Bu3") {
+      // "Von vorn" after the last step, where the first step button stood.
+      const Steuerelement& bu1 = Steuerelement_von("Bu1");
+      css += regel("Bvonvorn", ort(bu1.links, bu1.oben, bu1.breite, bu1.hoehe));
+      stuecke.push_back(
+          {e.tab, "<button type=\"button\" id=\"Bvonvorn\" class=\"schritt\" hidden>Von vorn</button>\n",
+           "knopf", "Bvonvorn"});
+    }
   }
   std::stable_sort(stuecke.begin(), stuecke.end(),
                    [](const Stueck& a, const Stueck& b) { return a.tab < b.tab; });
-  std::string aus;
-  for (const Stueck& s : stuecke) aus += s.text;
-  std::fputs((aus + vorher).c_str(), stdout);
+  std::string aus = "<style>\n" + css + "</style>\n";
+  for (const Stueck& s : stuecke)
+    aus += "<div class=\"paar paar-" + s.klasse + "\" id=\"paar-" + s.name + "\">\n" + s.html + "</div>\n";
+  aus += vorher;
+  std::fputs(aus.c_str(), stdout);
   return std::ferror(stdout) ? 1 : 0;
 }

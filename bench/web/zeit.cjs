@@ -66,7 +66,16 @@ async function messen(browser, profil) {
   // The scale: the data sets stay, the picture is drawn anew.
   const skala = [];
   for (let i = 0; i < LAEUFE; i++) skala.push(...(await aendern([["scale", "linear"], ["scale", "db"]])).slice(1));
-  const leinwand = await page.evaluate(() => { const b = document.getElementById("bild"); return b.width + "x" + b.height; });
+  // What the change drew into: the canvas, or on a narrow screen the row
+  // pairs' strips.
+  const leinwand = await page.evaluate(() => {
+    if (!document.body.classList.contains("streifen")) {
+      const b = document.getElementById("bild");
+      return b.width + "x" + b.height;
+    }
+    const s = [...document.querySelectorAll("#streifen canvas")].filter((c) => !c.hidden);
+    return s.length + " strips of " + s[0].width + " px width, " + s.reduce((h, c) => h + c.height, 0) + " px in all";
+  });
   await page.close();
   return { erstes: median(erstes), zuerst, voll: median(voll), skala: median(skala), leinwand };
 }

@@ -1,5 +1,5 @@
-// Helpers for the browser tests and the benchmark: Debian's chromium driven
-// by puppeteer-core (web/node_modules), the page opened from disk, its canvas
+// Helpers for the browser tests and the benchmark: Debian's chromium (or
+// firefox-esr) driven by puppeteer-core (web/node_modules), the page opened from disk, its canvas
 // read back, PNG files decoded for comparison.
 "use strict";
 const fs = require("fs");
@@ -20,18 +20,32 @@ function chromiumPfad() {
   throw new Error("no chromium found (Debian package chromium)");
 }
 
+function firefoxPfad() {
+  for (const p of [process.env.WB_FIREFOX, "/usr/lib/firefox-esr/firefox-esr", "/usr/bin/firefox-esr"])
+    if (p && fs.existsSync(p)) return p;
+  throw new Error("no firefox found (Debian package firefox-esr)");
+}
+
+// Which browser the tests drive: Debian's chromium, or with WB_BROWSER=firefox
+// Debian's firefox-esr (through WebDriver BiDi).
+const BROWSER = process.env.WB_BROWSER === "firefox" ? "firefox" : "chromium";
+
 // A fresh browser with its own profile, removed again by schliessen().
-async function browser(extra = []) {
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "wb-chromium-"));
-  const b = await puppeteer.launch({
-    executablePath: chromiumPfad(),
-    headless: true,
-    userDataDir: profil,
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", ...extra],
-  });
+// `extra`: chromium's command line switches (ignored for firefox).
+async function browser(extra = [], art = BROWSER) {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "wb-" + art + "-"));
+  const b = art === "firefox"
+    ? await puppeteer.launch({ browser: "firefox", executablePath: firefoxPfad(), headless: true, userDataDir: profil })
+    : await puppeteer.launch({
+      executablePath: chromiumPfad(),
+      headless: true,
+      userDataDir: profil,
+      args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", ...extra],
+    });
   const zu = b.close.bind(b);
   b.schliessen = async () => { await zu(); fs.rmSync(profil, { recursive: true, force: true }); };
+  b.art = art;
   return b;
 }
 
@@ -154,5 +168,5 @@ function alleFragmente() {
   return r;
 }
 
-module.exports = { WURZEL, SEITE, W, H, browser, adresse, oeffnen, leinwand, leinwandSumme, pngLesen, exportPng,
+module.exports = { WURZEL, SEITE, W, H, BROWSER, browser, adresse, oeffnen, leinwand, leinwandSumme, pngLesen, exportPng,
                    vergleichen, alleFragmente };

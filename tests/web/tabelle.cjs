@@ -129,9 +129,9 @@ async function tastatur(page, f) {
   await liste(page, "CBfabt", w.fs);
   await liste(page, "CBn", w.n);
   await gruppe(page, "scale", w.scale);
-  if (w.scheme === "black") { await fokus(page, "Bhintergrund"); await page.keyboard.press("Space"); }
+  if (w.scheme === "black") { await fokus(page, "Bhintergrund"); await page.keyboard.press(" "); }
   await gruppe(page, "axis", w.axis);
-  for (let i = 1; i <= Number(w.rows); i++) { await fokus(page, "Bu" + i); await page.keyboard.press("Space"); }
+  for (let i = 1; i <= Number(w.rows); i++) { await fokus(page, "Bu" + i); await page.keyboard.press(" "); }
 }
 
 (async () => {

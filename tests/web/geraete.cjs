@@ -1,0 +1,358 @@
+// The page on the devices students use: for a table of viewports (phones in
+// both orientations, a tablet, a small laptop, desktops) every control is in
+// view, large enough to tap where the layout is not the window's own, not
+// covered, and acts on a tap; the picture is whole and drawn at the device's
+// pixels. Then, in chromium: links that are too long or full of bad parts, a
+// repeated key, no WebAssembly, no JavaScript, printing to PDF, "Von vorn"
+// and the focus after the steps, the focus mark, the picture's words and
+// full screen. The viewport table runs in firefox-esr too.
+// Usage: node geraete.cjs
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const wb = require("./lib.cjs");
+
+const TMP = fs.mkdtempSync(path.join(os.tmpdir(), "wb-geraete-"));
+const F = "signal=6&fs=500&n=32&rows=1&scale=db&axis=fest&scheme=white";
+
+// name, viewport, the layout the page must choose.
+const PROFILE = [
+  ["phone 390x844", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, "streifen"],
+  ["phone 844x390", { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, "kompakt"],
+  ["tablet 820x1180", { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, "kompakt"],
+  ["laptop 1280x600", { width: 1280, height: 600, deviceScaleFactor: 1 }, "kompakt"],
+  ["desktop 1400x1000", { width: 1400, height: 1000, deviceScaleFactor: 1 }, "fenster"],
+  ["desktop 1920x1080", { width: 1920, height: 1080, deviceScaleFactor: 1 }, "fenster"],
+];
+
+let gut = 0, schlecht = 0;
+function pruefen(ok, was) {
+  if (ok) gut++;
+  else { schlecht++; console.log("FAIL: " + was); }
+}
+
+function fehlerSammeln(page) {
+  const fehler = [];
+  page.on("pageerror", (e) => fehler.push(String(e)));
+  return fehler;
+}
+
+async function fragmentJetzt(page) {
+  await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
+  return page.evaluate(() => location.hash.slice(1));
+}
+
+// Every control shown, as a target: its box, whether it is inside the
+// viewport and whether a tap at its centre reaches it.
+async function ziele(page) {
+  return page.evaluate(() => {
+    const vw = document.documentElement.clientWidth, vh = window.innerHeight;
+    const alle = [...document.querySelectorAll("#steuerung select, #steuerung button, #steuerung .gruppe label")];
+    return alle.filter((e) => e.getClientRects().length).map((e) => {
+      const r = e.getBoundingClientRect();
+      const x = r.left + r.width / 2, y = r.top + r.height / 2;
+      const dort = document.elementFromPoint(x, y);
+      return {
+        id: e.id, x, y, b: r.width, h: r.height,
+        drin: r.left >= 0 && r.top >= 0 && r.right <= vw + 0.01 && r.bottom <= vh + 0.01,
+        erreicht: !!dort && (dort === e || e.contains(dort)),
+      };
+    });
+  });
+}
+
+async function tippen(page, profil, id) {
+  const z = (await ziele(page)).find((t) => t.id === id);
+  if (!z) throw new Error("no control " + id + " shown");
+  if (profil.hasTouch) await page.touchscreen.tap(z.x, z.y);
+  else await page.mouse.click(z.x, z.y);
+}
+
+async function zeichnungen(page) {
+  return page.evaluate(() => Number(document.documentElement.dataset.zeichnungen));
+}
+
+async function viewports(browser) {
+  for (const [name, profil, layout] of PROFILE) {
+    const wie = browser.art + " " + name;
+    const page = await browser.newPage();
+    const fehler = fehlerSammeln(page);
+    await page.setViewport(profil);
+    await wb.oeffnen(page, F);
+    const art = await page.evaluate(() => document.body.className);
+    pruefen(art.split(" ").includes(layout), wie + ": layout is '" + art + "', not " + layout);
+
+    for (const z of await ziele(page)) {
+      pruefen(z.drin, wie + ": " + z.id + " outside the viewport");
+      pruefen(z.erreicht, wie + ": " + z.id + " covered");
+      if (layout !== "fenster")
+        pruefen(z.b >= 24 && z.h >= 24, wie + ": " + z.id + " is " + z.b.toFixed(1) + "x" + z.h.toFixed(1) + " px");
+    }
+
+    // The whole picture in view (a strip at a time on the narrow screen,
+    // where it scrolls above the panel), one canvas pixel per device pixel.
+    const bild = await page.evaluate(() => {
+      const vw = document.documentElement.clientWidth, vh = window.innerHeight, r = window.devicePixelRatio;
+      const schmal = document.body.classList.contains("streifen");
+      const leinwaende = schmal ? [...document.querySelectorAll("#streifen canvas")].filter((c) => !c.hidden)
+                                : [document.getElementById("bild")];
+      const panel = document.getElementById("steuerung").getBoundingClientRect();
+      window.scrollTo(0, 1e6);
+      const fehler = [];
+      leinwaende.forEach((c, i) => {
+        const b = c.getBoundingClientRect();
+        if (Math.abs(c.width - b.width * r) > 1 || Math.abs(c.height - b.height * r) > 1)
+          fehler.push("canvas " + i + " holds " + c.width + "x" + c.height + " for " + b.width + "x" + b.height);
+        if (b.left < 0 || b.right > vw + 0.01) fehler.push("canvas " + i + " wider than the viewport");
+        if (!schmal && (b.top < 0 || b.bottom > vh + 0.01)) fehler.push("picture not in view");
+        if (!schmal && document.body.classList.contains("kompakt") &&
+            b.right > panel.left + 0.01 && b.bottom > panel.top + 0.01) fehler.push("the panel covers the picture");
+      });
+      // Scrolled to the end, the last strip stands above the fixed panel.
+      if (schmal) {
+        const letzte = leinwaende[leinwaende.length - 1].getBoundingClientRect();
+        if (letzte.bottom > document.getElementById("steuerung").getBoundingClientRect().top + 0.01)
+          fehler.push("the last strip stays under the panel");
+        if (leinwaende.length !== 4) fehler.push(leinwaende.length + " strips for rows 0 and 1");
+      }
+      window.scrollTo(0, 0);
+      return fehler;
+    });
+    pruefen(bild.length === 0, wie + ": " + bild.join("; "));
+    if (layout === "fenster")
+      pruefen((await page.evaluate(() => document.getElementById("bild").width)) === 1017 * profil.deviceScaleFactor,
+              wie + ": not the window's own size");
+
+    // A tap on each control acts.
+    await page.evaluate(() => {
+      window.geladen = [];
+      HTMLAnchorElement.prototype.click = function () { window.geladen.push(this.download); };
+    });
+    const TAPS = [
+      ["RGlinear_0", "scale=linear"], ["RGf_0", "axis=variabel"], ["Bhintergrund", "scheme=black"],
+      ["Bu2", "rows=2"], ["Bvonvorn", "rows=0"], ["Bu1", "rows=1"],
+    ];
+    for (const [id, soll] of TAPS) {
+      const vorher = await zeichnungen(page);
+      await tippen(page, profil, id);
+      await page.waitForFunction((v) => Number(document.documentElement.dataset.zeichnungen) > v, { timeout: 5000 }, vorher)
+        .catch(() => {});
+      const f = await fragmentJetzt(page);
+      pruefen(f.split("&").includes(soll), wie + ": a tap on " + id + " gives " + f);
+    }
+    for (const id of ["CBu", "CBfabt", "CBn"]) {
+      await tippen(page, profil, id);
+      pruefen(await page.evaluate((id) => document.activeElement && document.activeElement.id === id, id),
+              wie + ": a tap on " + id + " does not reach it");
+      await page.keyboard.press("Escape");
+    }
+    for (const [id, endung] of [["Bpng", ".png"], ["Bsvg", ".svg"]]) {
+      await tippen(page, profil, id);
+      const ok = await page.waitForFunction((e) => window.geladen.some((n) => n.endsWith(e)), { timeout: 5000 }, endung)
+        .then(() => true, () => false);
+      pruefen(ok, wie + ": a tap on " + id + " downloads nothing");
+    }
+    // Full screen on a screen smaller than the window keeps the layout
+    // with its large controls.
+    if (layout !== "fenster" && browser.art === "chromium") {
+      const b = await page.$eval("#flaeche", (e) => { const r = e.getBoundingClientRect(); return [r.left + 40, r.top + 40]; });
+      await page.mouse.click(b[0], b[1], { clickCount: 1 });
+      await page.mouse.click(b[0], b[1], { clickCount: 2 });
+      const voll = await page.waitForFunction(() => document.body.classList.contains("voll"), { timeout: 5000 })
+        .then(() => true, () => false);
+      const art = await page.evaluate(() => document.body.className);
+      pruefen(voll && art.split(" ").includes(layout), wie + ": full screen gives '" + art + "'");
+      const klein = (await ziele(page)).filter((z) => !z.drin || z.b < 24 || z.h < 24).map((z) => z.id);
+      pruefen(klein.length === 0, wie + ": in full screen out of view or small: " + klein.join(" "));
+      await page.evaluate(() => document.exitFullscreen());
+    }
+    pruefen(fehler.length === 0, wie + ": errors in the page: " + fehler.join("; "));
+    await page.close();
+  }
+}
+
+async function notiz(page) {
+  return page.evaluate(() => { const e = document.getElementById("notiz"); return e.hidden ? null : e.textContent; });
+}
+
+async function links(browser) {
+  const page = await browser.newPage();
+  const fehler = fehlerSammeln(page);
+  await page.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 1 });
+
+  // 1.3 million characters: read up to a sane length, the picture follows
+  // the link's signal, and later changes still work.
+  await wb.oeffnen(page, F);
+  let v = await zeichnungen(page);
+  await page.evaluate(() => { location.hash = "signal=9&x=" + "A".repeat(1315000); });
+  await page.waitForFunction((v) => Number(document.documentElement.dataset.zeichnungen) > v, {}, v);
+  let n = await notiz(page);
+  pruefen(n !== null && n.includes("1315011 Zeichen") && n.length < 1000, "long link: note " + (n && n.slice(0, 200)));
+  pruefen((await fragmentJetzt(page)).startsWith("signal=9&"), "long link: the picture did not follow signal=9");
+  v = await zeichnungen(page);
+  await page.click("#Bu1");
+  pruefen((await zeichnungen(page)) > v && (await fragmentJetzt(page)).includes("rows=1"), "long link: a later change fails");
+
+  // 20,000 bad pairs: a short note that says how many more.
+  await page.evaluate(() => { location.hash = "q=1&".repeat(20000); });
+  await page.waitForFunction(() => !document.getElementById("notiz").hidden);
+  n = await notiz(page);
+  pruefen(n.length < 1000 && /und \d+ weitere/.test(n), "bad pairs: note " + n.length + " characters: " + n.slice(0, 300));
+  pruefen((await page.evaluate(() => document.documentElement.scrollHeight)) < 1100, "bad pairs: the page grew");
+
+  // A repeated key is named.
+  await wb.oeffnen(page, "signal=3&signal=5");
+  n = await notiz(page);
+  pruefen((await fragmentJetzt(page)).startsWith("signal=5&") && n && n.includes("mehrfach"),
+          "repeated key: " + (await fragmentJetzt(page)) + " / " + n);
+  pruefen(fehler.length === 0, "links: errors in the page: " + fehler.join("; "));
+  await page.close();
+}
+
+// No WebAssembly in the browser, or a core that fails to load: a German
+// message instead of a dead page.
+async function ohneKern(browser) {
+  const FAELLE = [
+    ["no WebAssembly", () => { delete window.WebAssembly; }],
+    ["the core fails", () => {
+      const nein = () => Promise.reject(new Error("blocked"));
+      WebAssembly.instantiate = nein;
+      WebAssembly.instantiateStreaming = nein;
+    }],
+  ];
+  for (const [wie, vorher] of FAELLE) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(vorher);
+    await page.goto(wb.adresse(F), { waitUntil: "load" });
+    await page.waitForFunction(() => !document.getElementById("meldung").hidden, { timeout: 10000 }).catch(() => {});
+    const m = await page.evaluate(() => {
+      const e = document.getElementById("meldung");
+      return { text: e.textContent, zu: e.hidden, buehne: document.getElementById("buehne").hidden };
+    });
+    pruefen(!m.zu && m.text.includes("WebAssembly") && m.buehne, wie + ": " + JSON.stringify(m));
+    await page.close();
+  }
+}
+
+async function ohneSkript(browser) {
+  const page = await browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(wb.adresse(F), { waitUntil: "load" });
+  const t = await page.evaluate(() => document.body.innerText);
+  pruefen(t.includes("braucht JavaScript"), "no JavaScript: the page says " + JSON.stringify(t.slice(0, 200)));
+  await page.close();
+}
+
+// Printed: the picture alone, as outlines (no bitmap), with the settings as
+// a caption; no control, no hint.
+async function drucken(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 1 });
+  await wb.oeffnen(page, "signal=6&fs=500&n=32&rows=3&scale=db&axis=fest&scheme=white");
+  await page.evaluate(() => wellenbild.druckVorbereiten());
+  await page.waitForFunction(() => document.getElementById("druckbild").complete);
+  const pdf = path.join(TMP, "druck.pdf");
+  await page.pdf({ path: pdf, landscape: true, printBackground: false });
+  const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
+  pruefen(/WELLENBILD – Signal 6: .*fs = 500 kHz, N = 32, Betrag in dB, f-Achse fest, Zeilen 0 bis 3/s.test(text),
+          "print: caption missing in " + JSON.stringify(text.slice(0, 400)));
+  for (const wort of ["Invertieren", "Bild -->", "Doppelklick", "u(t)="])
+    pruefen(!text.includes(wort), "print: '" + wort + "' printed");
+  const bilder = execFileSync("pdfimages", ["-list", pdf]).toString().trim().split("\n").length - 2;
+  pruefen(bilder === 0, "print: the picture printed as " + bilder + " bitmaps, not as outlines");
+  execFileSync("pdftoppm", ["-r", "40", "-png", "-singlefile", pdf, path.join(TMP, "druck")]);
+  const p = wb.pngLesen(path.join(TMP, "druck.png"));
+  let rot = 0, dunkel = 0;
+  for (let i = 0; i < p.rgb.length; i += 3) {
+    const [r, g, b] = [p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]];
+    if (r > 150 && g < 90 && b < 90) rot++;
+    if (r + g + b < 150) dunkel++;
+  }
+  pruefen(rot > 1000 && dunkel > 2000, "print: the picture is missing (" + rot + " red, " + dunkel + " dark pixels)");
+  await page.close();
+}
+
+// The steps and back by keyboard, the focus mark, the words, full screen.
+async function unterricht(browser) {
+  const page = await browser.newPage();
+  const fehler = fehlerSammeln(page);
+  await page.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 1 });
+  await wb.oeffnen(page, "signal=6&fs=500&n=32&scale=db&axis=fest");
+  const aktiv = () => page.evaluate(() => document.activeElement.id);
+  for (let i = 0; i < 30 && (await aktiv()) !== "Bu1"; i++) await page.keyboard.press("Tab");
+  const ring = await page.evaluate(() => {
+    const s = getComputedStyle(document.activeElement);
+    return s.outlineStyle === "none" ? 0 : parseFloat(s.outlineWidth);
+  });
+  pruefen(ring >= 2, "the focus mark is " + ring + " px");
+  for (let i = 1; i <= 3; i++) await page.keyboard.press(" ");
+  pruefen((await aktiv()) === "Bvonvorn", "after the last step the focus is on " + (await aktiv()));
+  pruefen((await fragmentJetzt(page)).includes("rows=3"), "the steps by keyboard");
+  await page.keyboard.press(" ");
+  pruefen((await fragmentJetzt(page)) === "signal=6&fs=500&n=32&rows=0&scale=db&axis=fest&scheme=white",
+          "Von vorn gives " + (await fragmentJetzt(page)));
+  pruefen((await aktiv()) === "Bu1", "after Von vorn the focus is on " + (await aktiv()));
+
+  // The picture's words name every setting and the rows, and are said once
+  // the changes settle.
+  const wort = await page.evaluate(() => document.getElementById("flaeche").getAttribute("aria-label"));
+  pruefen(/Signal 6: Abkl\. Sinus.*fs = 500 kHz, N = 32, Betrag in dB, f-Achse fest, nur Zeile 0/.test(wort),
+          "the picture's words: " + wort);
+  await page.click("#Bu1");
+  await page.waitForFunction(() => document.getElementById("ansage").textContent.includes("Zeilen 0 bis 1"),
+                             { timeout: 5000 }).catch(() => pruefen(false, "the change is not said"));
+
+  // The groups after the second inversion: the window's white.
+  const hinter = () => page.evaluate(() => getComputedStyle(document.getElementById("RGlinear")).backgroundColor);
+  await page.click("#Bhintergrund");
+  pruefen((await hinter()) === "rgb(0, 0, 0)", "groups on black: " + (await hinter()));
+  await page.click("#Bhintergrund");
+  pruefen((await hinter()) === "rgb(255, 255, 255)", "groups after the second inversion: " + (await hinter()));
+
+  // Full screen by double click: the note and the hint in view.
+  await page.evaluate(() => { location.hash = "signal=6&n=33"; });
+  await page.waitForFunction(() => !document.getElementById("notiz").hidden);
+  const b = await page.$eval("#flaeche", (e) => { const r = e.getBoundingClientRect(); return [r.left + 300, r.top + 300]; });
+  await page.mouse.click(b[0], b[1], { clickCount: 1 });
+  await page.mouse.click(b[0], b[1], { clickCount: 2 });
+  const voll = await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 5000 }).then(() => true, () => false);
+  pruefen(voll, "a double click gives no full screen");
+  if (voll) {
+    await new Promise((r) => setTimeout(r, 200));
+    const sicht = await page.evaluate(() => ["notiz", "hinweis"].map((id) => {
+      const e = document.getElementById(id), r = e.getBoundingClientRect();
+      const dort = document.elementFromPoint(r.left + 2, r.top + 2);
+      return id + ":" + (r.width > 0 && r.bottom <= window.innerHeight && r.right <= window.innerWidth &&
+                         (dort === e || e.contains(dort))) + ":" + e.textContent.slice(0, 20);
+    }));
+    pruefen(sicht.every((s) => s.split(":")[1] === "true") && sicht[1].includes("Esc"), "full screen: " + sicht.join(" "));
+    await page.evaluate(() => document.exitFullscreen());
+  }
+  pruefen(fehler.length === 0, "teaching: errors in the page: " + fehler.join("; "));
+  await page.close();
+}
+
+(async () => {
+  const chromium = await wb.browser([], "chromium");
+  try {
+    await viewports(chromium);
+    await links(chromium);
+    await ohneSkript(chromium);
+    await ohneKern(chromium);
+    await drucken(chromium);
+    await unterricht(chromium);
+  } finally {
+    await chromium.schliessen();
+  }
+  const firefox = await wb.browser([], "firefox");
+  try {
+    await viewports(firefox);
+  } finally {
+    await firefox.schliessen();
+  }
+  fs.rmSync(TMP, { recursive: true, force: true });
+  console.log(`${gut} passed, ${schlecht} failed`);
+  process.exit(schlecht ? 1 : 0);
+})().catch((e) => { console.log("FAIL: " + (e && e.stack || e)); console.log(`${gut} passed, ${schlecht + 1} failed`); process.exit(1); });
