@@ -34,14 +34,7 @@ start_fall() {
   sleep 1
   env "$@" "$bin" >"$out/aufloesung-$name.log" 2>&1 &
   APP_PID=$!
-  id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name Version 2>/dev/null | head -n1) && [ -n "$id" ] && break
-    if xdotool search --onlyvisible --name '^WELLENBILD$' >/dev/null 2>&1; then
-      sleep 0.3; xdotool key Return
-    fi
-    sleep 0.05
-  done
+  id=$(hauptfenster)
   [ -n "$id" ] || return 1
   sleep 1
 }

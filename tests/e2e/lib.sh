@@ -87,3 +87,17 @@ alle_zeilen() {
   klick 510 469   # U2 zeichnen
   klick 510 646   # U3 zeichnen
 }
+
+# The main window's id once it shows (empty if it never does). Beyond 96 dpi
+# the display check speaks first; its OK lets the window show.
+hauptfenster() {
+  local id=""
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name Version 2>/dev/null | head -n1) && [ -n "$id" ] && break
+    if xdotool search --onlyvisible --name '^WELLENBILD$' >/dev/null 2>&1; then
+      sleep 0.3; xdotool key Return
+    fi
+    sleep 0.05
+  done
+  echo "$id"
+}

@@ -68,15 +68,8 @@ fall() {
   if [ "$faktor" != - ]; then export QT_SCALE_FACTOR=$faktor; else unset QT_SCALE_FACTOR; fi
   "$bin" >"$out/skala-$name.log" 2>&1 &
   APP_PID=$!
-  # Beyond 96 dpi the display check speaks first; its OK lets the window show.
-  local id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name Version 2>/dev/null | head -n1) && [ -n "$id" ] && break
-    if xdotool search --onlyvisible --name '^WELLENBILD$' >/dev/null 2>&1; then
-      sleep 0.3; xdotool key Return
-    fi
-    sleep 0.05
-  done
+  local id
+  id=$(hauptfenster)
   unset QT_SCALE_FACTOR
   if [ -z "$id" ]; then fail "$name: no window"; cleanup_fall; return; fi
   sleep 0.5
