@@ -86,8 +86,7 @@ const std::vector<Schrift::Gesetzt>& Schrift::setzen(std::string_view utf8, doub
   return gesetzt;
 }
 
-const std::string& Schrift::pfad(char32_t zeichen, double& vorschub_em) {
-  const int g = glyph(zeichen);
+const std::string& Schrift::pfad(int g, double& vorschub_em) {
   if (const auto it = umrisse_.find(g); it != umrisse_.end()) {
     vorschub_em = it->second.vorschub_em;
     return it->second.pfad;

@@ -39,7 +39,7 @@ class Schrift {
 
   // A glyph's outline as an SVG path in units of the em (y downwards from the
   // baseline; empty for a blank), and its advance in em; for the portable SVG.
-  const std::string& pfad(char32_t zeichen, double& vorschub_em);
+  const std::string& pfad(int glyph, double& vorschub_em);
   // The glyph index the face uses for a character ("?" where it has none).
   int glyph(char32_t zeichen) const;
   // Kerning of a pair in em.

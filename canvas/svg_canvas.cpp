@@ -66,6 +66,23 @@ void attribut(std::string& s, const char* name, double v) {
   s += '"';
 }
 
+// A position inside a text, in em: five decimals, a hundred-thousandth of
+// an em being far below a pixel at any size.
+void attribut_genau(std::string& s, const char* name, double v) {
+  char buf[32];
+  const int n = std::snprintf(buf, sizeof buf, "%.5f", v);
+  std::string_view z(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  while (!z.empty() && z.back() == '0') z.remove_suffix(1);
+  if (!z.empty() && z.back() == '.') z.remove_suffix(1);
+  s += ' ';
+  s += name;
+  s += "=\"";
+  s += z;
+  s += '"';
+}
+
+}  // namespace
+
 // Text content for XML: markup characters escaped, malformed UTF-8 (read as
 // the raster canvas reads its labels) and the characters XML forbids replaced
 // by U+FFFD; control characters other than tab left out.
@@ -105,23 +122,6 @@ std::string xml_attribut(std::string_view t) {
   }
   return s;
 }
-
-// A position inside a text, in em: five decimals, a hundred-thousandth of
-// an em being far below a pixel at any size.
-void attribut_genau(std::string& s, const char* name, double v) {
-  char buf[32];
-  const int n = std::snprintf(buf, sizeof buf, "%.5f", v);
-  std::string_view z(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-  while (!z.empty() && z.back() == '0') z.remove_suffix(1);
-  if (!z.empty() && z.back() == '.') z.remove_suffix(1);
-  s += ' ';
-  s += name;
-  s += "=\"";
-  s += z;
-  s += '"';
-}
-
-}  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass)
     : VektorCanvas(width, height, mass, static_cast<VektorCanvas::Ziel&>(*this)) {}
@@ -207,11 +207,10 @@ void SvgCanvas::text(double x, double y, int pixelgroesse, Farbe f, std::string_
   double stift = 0;  // em
   int vorher = -1;
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = utf8_naechstes(utf8, i);
-    const int g = schrift.glyph(c);
+    const int g = schrift.glyph(utf8_naechstes(utf8, i));
     if (vorher >= 0) stift += schrift.unterschneidung_em(vorher, g);
     double vorschub = 0;
-    const std::string& d = schrift.pfad(c, vorschub);
+    const std::string& d = schrift.pfad(g, vorschub);
     if (!d.empty()) {  // a blank: its advance only
       glyphen_.try_emplace(g, d);
       s += "<use xlink:href=\"#g" + std::to_string(g) + "\"";
@@ -240,10 +239,7 @@ std::string SvgCanvas::dokument(double massstab) {
   if (!glyphen_.empty()) {
     // The glyphs of the label face, their outlines in em units.
     s += "<defs>\n";
-    for (const auto& [g, d] : glyphen_) {
-      if (d.empty()) continue;
-      s += "<path id=\"g" + std::to_string(g) + "\" d=\"" + d + "\"/>\n";
-    }
+    for (const auto& [g, d] : glyphen_) s += "<path id=\"g" + std::to_string(g) + "\" d=\"" + d + "\"/>\n";
     s += "</defs>\n";
   }
   s += koerper_;

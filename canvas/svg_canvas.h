@@ -18,6 +18,11 @@
 
 namespace wb {
 
+// Text made safe for XML (and HTML): as element content, and as the value of
+// an attribute in double quotes.
+std::string xml_text(std::string_view t);
+std::string xml_attribut(std::string_view t);
+
 // The Ziel base comes first: it exists before the geometry is given it.
 class SvgCanvas : private VektorCanvas::Ziel, public VektorCanvas {
  public:

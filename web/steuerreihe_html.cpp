@@ -19,35 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/svg_canvas.h"
 #include "plot/optionen.h"
 #include "plot/steuerreihe.h"
 
 namespace {
 
 using namespace wb;
-
-std::string html(std::string_view t) {
-  std::string r;
-  for (const char c : t) {
-    switch (c) {
-      case '&':
-        r += "&amp;";
-        break;
-      case '<':
-        r += "&lt;";
-        break;
-      case '>':
-        r += "&gt;";
-        break;
-      case '"':
-        r += "&quot;";
-        break;
-      default:
-        r += c;
-    }
-  }
-  return r;
-}
 
 std::string px(int v) { return v == 0 ? "0" : std::to_string(v) + "px"; }
 
@@ -86,7 +64,7 @@ Geschrieben element(const Steuerelement& e, const Steuerelement* beschriftung) {
         g.css += regel(b.name, b.zentriert ? "left:0;top:" + px(b.oben - 1) + ";width:" + px(e.breite - 2) +
                                                  ";text-align:center"
                                            : innen(b.links, b.oben));
-        g.html += "<span id=\"" + std::string(b.name) + "\">" + html(b.text) + "</span>";
+        g.html += "<span id=\"" + std::string(b.name) + "\">" + xml_text(b.text) + "</span>";
       }
       g.html += "</div>";
       return g;
@@ -96,23 +74,23 @@ Geschrieben element(const Steuerelement& e, const Steuerelement* beschriftung) {
       if (!o) std::abort();
       g.css = regel(name, stil);
       g.html = "<select id=\"" + name + "\" name=\"" + std::string(e.option) + "\" aria-label=\"" +
-               html(e.zugang) + "\">";
+               xml_attribut(e.zugang) + "\">";
       for (const char* t : e.eintraege)
-        g.html += "<option value=\"" + std::to_string(std::atoi(t)) + "\">" + html(t) + "</option>";
+        g.html += "<option value=\"" + std::to_string(std::atoi(t)) + "\">" + xml_text(t) + "</option>";
       g.html += "</select>";
       return g;
     }
     case Steuerart::Gruppe: {
       g.css = regel(name, stil);
       g.html = "<div class=\"gruppe\" id=\"" + name + "\" role=\"radiogroup\" aria-label=\"" +
-               html(e.zugang) + "\">";
+               xml_attribut(e.zugang) + "\">";
       for (int i = 0; i < 2; ++i) {
         const Punktort p = Gruppenpunkt(e, i);
         const std::string id = name + "_" + std::to_string(i);
         g.css += regel(id, innen(p.links, p.oben));
         g.html += "<label id=\"" + id + "\"><input type=\"radio\" name=\"" + std::string(e.option) +
-                  "\" value=\"" + html(e.werte[static_cast<std::size_t>(i)]) + "\">" +
-                  html(e.punkte[static_cast<std::size_t>(i)]) + "</label>";
+                  "\" value=\"" + xml_attribut(e.werte[static_cast<std::size_t>(i)]) + "\">" +
+                  xml_text(e.punkte[static_cast<std::size_t>(i)]) + "</label>";
       }
       g.html += "</div>";
       return g;
@@ -126,7 +104,7 @@ Geschrieben element(const Steuerelement& e, const Steuerelement* beschriftung) {
       const bool schritt = e.name.starts_with("Bu");
       g.css = regel(id, stil);
       g.html = "<button type=\"button\" id=\"" + std::string(id) + "\"" +
-               (schritt ? " class=\"schritt\"" : "") + (verborgen ? " hidden" : "") + ">" + html(text) +
+               (schritt ? " class=\"schritt\"" : "") + (verborgen ? " hidden" : "") + ">" + xml_text(text) +
                "</button>";
       return g;
     }

@@ -17,7 +17,6 @@
 #include "canvas/skalen_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "plot/bild.h"
-#include "plot/listen.h"
 #include "plot/optionen.h"
 
 namespace {
@@ -84,20 +83,6 @@ EMSCRIPTEN_KEEPALIVE const char* wb_wert(const char* name) {
   const Option* o = Option_suchen(name);
   return heraus(o ? o->wert(z().wahl) : std::string());
 }
-
-// The list items of the controls: list 0 u(t)=, 1 fs/kHz=, 2 N =.
-EMSCRIPTEN_KEEPALIVE int wb_listenlaenge(int liste) {
-  const int n[] = {SIGNALE_ANZAHL, 7, 5};
-  return liste >= 0 && liste < 3 ? n[liste] : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* wb_listeneintrag(int liste, int i) {
-  if (i < 0 || i >= wb_listenlaenge(liste)) return "";
-  const char* const* texte[] = {SIGNAL_TEXTE.data(), RATEN_TEXTE.data(), LAENGEN_TEXTE.data()};
-  return texte[liste][i];
-}
-
-EMSCRIPTEN_KEEPALIVE int wb_breite() { return BILD_BREITE; }
-EMSCRIPTEN_KEEPALIVE int wb_hoehe() { return BILD_HOEHE; }
 
 // Redraws the picture; returns its pixels as RGBA bytes, row by row.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen() {

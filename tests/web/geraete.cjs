@@ -39,11 +39,6 @@ function fehlerSammeln(page) {
   return fehler;
 }
 
-async function fragmentJetzt(page) {
-  await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
-  return page.evaluate(() => location.hash.slice(1));
-}
-
 // Every control shown, as a target: its box, whether it is inside the
 // viewport and whether a tap at its centre reaches it.
 async function ziele(page) {
@@ -139,7 +134,7 @@ async function viewports(browser) {
       await tippen(page, profil, id);
       await page.waitForFunction((v) => Number(document.documentElement.dataset.zeichnungen) > v, { timeout: 5000 }, vorher)
         .catch(() => {});
-      const f = await fragmentJetzt(page);
+      const f = await wb.fragmentJetzt(page);
       pruefen(f.split("&").includes(soll), wie + ": a tap on " + id + " gives " + f);
     }
     for (const id of ["CBu", "CBfabt", "CBn"]) {
@@ -190,10 +185,10 @@ async function links(browser) {
   await page.waitForFunction((v) => Number(document.documentElement.dataset.zeichnungen) > v, {}, v);
   let n = await notiz(page);
   pruefen(n !== null && n.includes("1315011 Zeichen") && n.length < 1000, "long link: note " + (n && n.slice(0, 200)));
-  pruefen((await fragmentJetzt(page)).startsWith("signal=9&"), "long link: the picture did not follow signal=9");
+  pruefen((await wb.fragmentJetzt(page)).startsWith("signal=9&"), "long link: the picture did not follow signal=9");
   v = await zeichnungen(page);
   await page.click("#Bu1");
-  pruefen((await zeichnungen(page)) > v && (await fragmentJetzt(page)).includes("rows=1"), "long link: a later change fails");
+  pruefen((await zeichnungen(page)) > v && (await wb.fragmentJetzt(page)).includes("rows=1"), "long link: a later change fails");
 
   // 20,000 bad pairs: a short note that says how many more.
   await page.evaluate(() => { location.hash = "q=1&".repeat(20000); });
@@ -205,8 +200,8 @@ async function links(browser) {
   // A repeated key is named.
   await wb.oeffnen(page, "signal=3&signal=5");
   n = await notiz(page);
-  pruefen((await fragmentJetzt(page)).startsWith("signal=5&") && n && n.includes("mehrfach"),
-          "repeated key: " + (await fragmentJetzt(page)) + " / " + n);
+  pruefen((await wb.fragmentJetzt(page)).startsWith("signal=5&") && n && n.includes("mehrfach"),
+          "repeated key: " + (await wb.fragmentJetzt(page)) + " / " + n);
   pruefen(fehler.length === 0, "links: errors in the page: " + fehler.join("; "));
   await page.close();
 }
@@ -289,10 +284,10 @@ async function unterricht(browser) {
   pruefen(ring >= 2, "the focus mark is " + ring + " px");
   for (let i = 1; i <= 3; i++) await page.keyboard.press(" ");
   pruefen((await aktiv()) === "Bvonvorn", "after the last step the focus is on " + (await aktiv()));
-  pruefen((await fragmentJetzt(page)).includes("rows=3"), "the steps by keyboard");
+  pruefen((await wb.fragmentJetzt(page)).includes("rows=3"), "the steps by keyboard");
   await page.keyboard.press(" ");
-  pruefen((await fragmentJetzt(page)) === "signal=6&fs=500&n=32&rows=0&scale=db&axis=fest&scheme=white",
-          "Von vorn gives " + (await fragmentJetzt(page)));
+  pruefen((await wb.fragmentJetzt(page)) === "signal=6&fs=500&n=32&rows=0&scale=db&axis=fest&scheme=white",
+          "Von vorn gives " + (await wb.fragmentJetzt(page)));
   pruefen((await aktiv()) === "Bu1", "after Von vorn the focus is on " + (await aktiv()));
 
   // The picture's words name every setting and the rows, and are said once

@@ -77,6 +77,13 @@ async function leinwand(page, jede = false) {
   return { rgb: Buffer.from(r.rgb, "base64"), breite: r.breite, hoehe: r.hoehe };
 }
 
+// The address's fragment once it has followed the last redraw (a
+// zero-delay timer writes it right after the redraw).
+async function fragmentJetzt(page) {
+  await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
+  return page.evaluate(() => location.hash.slice(1));
+}
+
 // FNV-1a (32 bit) over the canvas's RGB bytes, computed in the page.
 async function leinwandSumme(page) {
   return page.evaluate(() => {
@@ -168,5 +175,5 @@ function alleFragmente() {
   return r;
 }
 
-module.exports = { WURZEL, SEITE, W, H, BROWSER, browser, adresse, oeffnen, leinwand, leinwandSumme, pngLesen, exportPng,
-                   vergleichen, alleFragmente };
+module.exports = { WURZEL, SEITE, W, H, BROWSER, browser, adresse, oeffnen, fragmentJetzt, leinwand, leinwandSumme,
+                   pngLesen, exportPng, vergleichen, alleFragmente };

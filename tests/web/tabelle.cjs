@@ -83,13 +83,6 @@ async function vergleich(page, f, wie) {
   pruefen(u === "", wie + " " + f + ": " + u);
 }
 
-// The address follows a redraw right after it (a zero-delay timer): wait
-// for it to settle before reading it.
-async function fragmentJetzt(page) {
-  await page.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
-  return page.evaluate(() => location.hash.slice(1));
-}
-
 // Keyboard only: Tab to a control, arrows in lists and groups, Space on buttons.
 async function fokus(page, ziel) {
   for (let i = 0; i < 40; i++) {
@@ -145,13 +138,13 @@ async function tastatur(page, f) {
     for (const f of FAELLE) {
       await wb.oeffnen(page, f);
       await vergleich(page, f, "link");
-      pruefen((await fragmentJetzt(page)) === f, "link " + f + ": fragment became " + (await fragmentJetzt(page)));
+      pruefen((await wb.fragmentJetzt(page)) === f, "link " + f + ": fragment became " + (await wb.fragmentJetzt(page)));
     }
     for (const f of FAELLE) {
       await wb.oeffnen(page);
       await tastatur(page, f);
       await vergleich(page, f, "keyboard");
-      pruefen((await fragmentJetzt(page)) === f, "keyboard " + f + ": fragment is " + (await fragmentJetzt(page)));
+      pruefen((await wb.fragmentJetzt(page)) === f, "keyboard " + f + ": fragment is " + (await wb.fragmentJetzt(page)));
     }
 
     // A change of the fragment while open, as a link on the same page makes it.
@@ -166,7 +159,7 @@ async function tastatur(page, f) {
     for (const [f, wird, notiz] of SCHLECHT) {
       const kurz = f.length > 60 ? f.slice(0, 60) + "..." : f;
       await wb.oeffnen(page, f);
-      pruefen((await fragmentJetzt(page)) === wird, "bad link " + kurz + ": fragment is " + (await fragmentJetzt(page)));
+      pruefen((await wb.fragmentJetzt(page)) === wird, "bad link " + kurz + ": fragment is " + (await wb.fragmentJetzt(page)));
       const n = await page.evaluate(() => { const e = document.getElementById("notiz"); return e.hidden ? null : e.textContent; });
       if (notiz === null) pruefen(n === null, "bad link " + kurz + ": unexpected note " + n);
       else pruefen(n !== null && n.includes(notiz), "bad link " + kurz + ": note is " + JSON.stringify(n));
