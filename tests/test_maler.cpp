@@ -157,6 +157,137 @@ TEST(Pixelmaler, DotsAndDashesAreWholePixels) {
   }
 }
 
+// A dotted or dash-dot line along a row or a column at any scale: every dot
+// (and every long and short dash) alike, its design length times k rounded;
+// the gaps within one device pixel of each other; the first dash starting
+// within half a device pixel of k times the line's first pixel edge.
+TEST(Pixelmaler, DotsAreAlikeAndTheirGapsEqualToAPixelAtEveryScale) {
+  struct Fall {
+    const char* name;
+    wb::PenStil stil;
+    int x0, y0, x1, y1;
+  };
+  const Fall faelle[] = {
+      {"dotted right", wb::PenStil::Dotted, 2, 5, 38, 5},
+      {"dotted left", wb::PenStil::Dotted, 37, 5, 1, 5},
+      {"dotted down", wb::PenStil::Dotted, 5, 1, 5, 29},
+      {"dotted up", wb::PenStil::Dotted, 5, 28, 5, 0},
+      {"dash-dot right", wb::PenStil::DashDot, 2, 5, 38, 5},
+      {"dash-dot up", wb::PenStil::DashDot, 5, 28, 5, 1},
+  };
+  for (const Fall& f : faelle)
+    for (const double k : {0.75, 1.006, 1.25, 1.5, 1.53, 1.75, 2.0, 2.5, 3.0}) {
+      const auto c = gemalt(
+          [&](Canvas& c) {
+            c.pen.style = f.stil;
+            linie(c, f.x0, f.y0, f.x1, f.y1);
+          },
+          k);
+      const bool waagerecht = f.y0 == f.y1;
+      const std::string wo = std::string(f.name) + " at scale " + std::to_string(k);
+      // Along the line's middle, in the direction it is drawn.
+      std::vector<Lauf> l =
+          laeufe(*c, waagerecht, static_cast<int>(((waagerecht ? f.y0 : f.x0) + 0.5) * k), 0);
+      const int a = waagerecht ? f.x0 : f.y0, b = waagerecht ? f.x1 : f.y1;
+      const bool zurueck = b < a;
+      if (zurueck) {
+        const int n = waagerecht ? c->width() : c->height();
+        for (Lauf& r : l) r.anfang = n - r.anfang - r.laenge;
+        std::reverse(l.begin(), l.end());
+      }
+      // The design's dashes: 1 on 2 off, or 6 on 3 off 1 on 3 off.
+      const std::vector<int> muster =
+          f.stil == wb::PenStil::Dotted ? std::vector<int>{1, 2} : std::vector<int>{6, 3, 1, 3};
+      // The design length of each dash that ends before the line does (one
+      // that reaches its end may be cut by it).
+      std::vector<int> striche;
+      for (int t = 0, i = 0, n = std::abs(b - a); t < n; t += muster[i], i = (i + 1) % muster.size())
+        if (i % 2 == 0 && t + muster[i] < n) striche.push_back(muster[i]);
+      ASSERT_GE(l.size(), striche.size()) << wo;
+      ASSERT_LE(l.size(), striche.size() + 1) << wo;
+      std::set<int> luecken;
+      for (std::size_t i = 0; i < striche.size(); ++i) {
+        EXPECT_EQ(l[i].laenge, std::max(1, static_cast<int>(std::lround(striche[i] * k))))
+            << wo << ", dash " << i;
+        if (i > 0) luecken.insert(l[i].anfang - l[i - 1].anfang - l[i - 1].laenge);
+      }
+      if (f.stil == wb::PenStil::Dotted && !luecken.empty()) {
+        EXPECT_LE(*luecken.rbegin() - *luecken.begin(), 1)
+            << wo << ": gaps " << *luecken.begin() << " to " << *luecken.rbegin();
+      }
+      // The first pixel edge of the line: a for a line drawn forwards, a + 1
+      // (mirrored) for one drawn backwards.
+      const int n = waagerecht ? c->width() : c->height();
+      const double anfang = zurueck ? n - (a + 1) * k : a * k;
+      EXPECT_LE(std::fabs(l[0].anfang - anfang), 0.5) << wo << ": starts at " << l[0].anfang;
+    }
+}
+
+// Where a line's or an outline's ink begins and ends, at x1.53 and x2:
+// within half a device pixel of k times the raster canvas's ink at 1:1,
+// along every line and on all four sides of a rectangle; across a line the
+// far edge may move by one pixel more (the pen's width is rounded as a whole).
+TEST(Pixelmaler, InkEndsWithinHalfADevicePixelOfTheEnds) {
+  struct Fall {
+    const char* name;
+    std::function<void(Canvas&)> zeichnen;
+    bool waagerecht, senkrecht;  // along which axes both ends are exact
+  };
+  const auto strich = [](wb::PenStil stil, int w, int x0, int y0, int x1, int y1) {
+    return [=](Canvas& c) {
+      c.pen.style = stil;
+      c.pen.width = w;
+      linie(c, x0, y0, x1, y1);
+    };
+  };
+  const Fall faelle[] = {
+      {"right", strich(wb::PenStil::Solid, 1, 3, 7, 31, 7), true, false},
+      {"left, width 2", strich(wb::PenStil::Solid, 2, 33, 9, 4, 9), true, false},
+      {"down, width 2", strich(wb::PenStil::Solid, 2, 11, 2, 11, 27), false, true},
+      {"up", strich(wb::PenStil::Solid, 1, 13, 26, 13, 3), false, true},
+      {"dotted right, ending in a dot", strich(wb::PenStil::Dotted, 1, 3, 7, 31, 7), true, false},
+      {"dotted up, ending in a dot", strich(wb::PenStil::Dotted, 1, 13, 26, 13, 4), false, true},
+      {"dash-dot down", strich(wb::PenStil::DashDot, 1, 17, 3, 17, 27), false, true},
+      {"outline", [](Canvas& c) { c.Rectangle(5, 4, 33, 25); }, true, true},
+      {"outline, width 2",
+       [](Canvas& c) {
+         c.pen.width = 2;
+         c.Rectangle(6, 3, 29, 26);
+       },
+       true, true},
+      {"filled box",
+       [](Canvas& c) {
+         c.brush = {wb::SCHWARZ, wb::BrushStil::Solid};
+         c.Rectangle(7, 5, 30, 21);
+       },
+       true, true},
+  };
+  for (const Fall& f : faelle) {
+    const Szene sz{f.name, f.zeichnen};
+    const wb::RasterCanvas r = wb_test::Szene_im_raster(sz);
+    int rx0 = INT_MAX, ry0 = INT_MAX, rx1 = INT_MIN, ry1 = INT_MIN;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < B; ++x)
+        if (r.pixel(x, y) == 0)
+          rx0 = std::min(rx0, x), ry0 = std::min(ry0, y), rx1 = std::max(rx1, x + 1),
+          ry1 = std::max(ry1, y + 1);
+    ASSERT_LT(rx0, rx1) << f.name;
+    for (const double k : {1.53, 2.0}) {
+      const auto c = gemalt(f.zeichnen, k);
+      int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+      for (int y = 0; y < c->height(); ++y)
+        for (int x = 0; x < c->width(); ++x)
+          if (c->pixel(x, y) == 0)
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+      const std::string wo = std::string(f.name) + " at scale " + std::to_string(k);
+      EXPECT_LE(std::fabs(x0 - rx0 * k), 0.5) << wo << ": left " << x0;
+      EXPECT_LE(std::fabs(y0 - ry0 * k), 0.5) << wo << ": top " << y0;
+      EXPECT_LE(std::fabs(x1 - rx1 * k), f.waagerecht ? 0.5 : 1.0) << wo << ": right " << x1;
+      EXPECT_LE(std::fabs(y1 - ry1 * k), f.senkrecht ? 0.5 : 1.0) << wo << ": bottom " << y1;
+    }
+  }
+}
+
 // A sloped stroke smoothed: each channel moves from the white ground towards
 // the pen's colour by one and the same cover (a fault that mixed the
 // channels passed every black-on-white test).
