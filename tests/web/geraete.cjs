@@ -7,7 +7,8 @@
 // and drawn at the device's pixels. Then, in chromium: links that are too
 // long, full of bad parts or with a long unbroken part, a repeated key, no
 // WebAssembly, no JavaScript, a narrow window with classic scroll bars,
-// printing to PDF, "Von vorn" and the focus after the steps, the
+// printing to PDF (from the phone, on upright and lying paper, the black
+// scheme, after a change), "Von vorn" and the focus after the steps, the
 // focus mark below the lowest controls, the picture's words and full screen.
 // The viewport table runs in firefox-esr too (the finger's profiles in a
 // firefox whose pointer is coarse).
@@ -324,6 +325,13 @@ async function rollbalken() {
   }
 }
 
+// A PDF's pages and the first page's size in points.
+function pdfSeiten(pdf) {
+  const info = execFileSync("pdfinfo", [pdf]).toString();
+  const m = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
+  return { seiten: Number(/Pages:\s+(\d+)/.exec(info)[1]), breite: Number(m[1]), hoehe: Number(m[2]) };
+}
+
 // A PDF's first page at 40 dpi: how many pixels are red and how many dark.
 function pdfFarben(pdf, name) {
   execFileSync("pdftoppm", ["-r", "40", "-png", "-singlefile", pdf, path.join(TMP, name)]);
@@ -357,6 +365,38 @@ async function drucken(browser) {
   const { rot, dunkel } = pdfFarben(pdf, "druck");
   pruefen(rot > 1000 && dunkel > 2000, "print: the picture is missing (" + rot + " red, " + dunkel + " dark pixels)");
   await page.close();
+
+  // From the phone: one page with its caption, on upright paper upright and
+  // on lying paper lying; the black scheme printed as the white one; and
+  // after a change the new picture.
+  const telefon = await browser.newPage();
+  await telefon.setViewport(PROFILE.find(([n]) => n === "phone 390x844")[1]);
+  await wb.oeffnen(telefon, "signal=6&fs=500&n=32&rows=3&scale=db&axis=fest&scheme=black");
+  const bereit = async () => {
+    await telefon.evaluate(() => wellenbild.druckVorbereiten());
+    await telefon.waitForFunction(() => document.getElementById("druckbild").complete);
+  };
+  await bereit();
+  for (const liegend of [false, true]) {
+    const wie = "print from the phone on " + (liegend ? "lying" : "upright") + " paper";
+    const datei = path.join(TMP, "telefon-" + liegend + ".pdf");
+    await telefon.pdf({ path: datei, format: "A4", landscape: liegend, printBackground: false });
+    const s = pdfSeiten(datei);
+    pruefen(s.seiten === 1, wie + ": " + s.seiten + " pages");
+    pruefen(liegend ? s.breite > s.hoehe : s.breite < s.hoehe, wie + ": the page is " + s.breite + " x " + s.hoehe);
+    const t = execFileSync("pdftotext", ["-layout", datei, "-"]).toString();
+    pruefen(/WELLENBILD – Signal 6: .*Zeilen 0\s+bis 3/s.test(t), wie + ": caption missing in " + JSON.stringify(t.slice(0, 300)));
+    const f = pdfFarben(datei, "telefon-" + liegend);
+    pruefen(f.dunkel < f.alle / 10 && f.rot > 500, wie + ": the black scheme printed dark (" + f.dunkel + " of " + f.alle +
+            " pixels dark, " + f.rot + " red)");
+  }
+  await telefon.select("#CBn", await telefon.$eval("#CBn", (s) => s.options[s.options.length - 1].value));
+  await bereit();
+  const neu = path.join(TMP, "telefon-neu.pdf");
+  await telefon.pdf({ path: neu, format: "A4", printBackground: false });
+  const t = execFileSync("pdftotext", ["-layout", neu, "-"]).toString();
+  pruefen(/N = 8,/.test(t), "print after a change: the caption still says " + JSON.stringify(t.slice(0, 300)));
+  await telefon.close();
 }
 
 // The steps and back by keyboard, the focus mark, the words, full screen.
