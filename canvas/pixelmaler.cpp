@@ -116,15 +116,6 @@ void Pixelmaler::rahmen(double x, double y, double b, double h, Farbe f, int w,
   fuellen(x1 - t, y0 + t, x1, y1 - t, f);
 }
 
-void Pixelmaler::balken(bool waagerecht, double mitte, double von, double bis, double w, Farbe f) {
-  const int a = geraet(mitte - w / 2.0), b = a + staerke(w);
-  const int s = geraet(von), e = std::max(geraet(bis), s + 1);
-  if (waagerecht)
-    fuellen(s, a, e, b, f);
-  else
-    fuellen(a, s, b, e, f);
-}
-
 void Pixelmaler::linien(const VektorCanvas::Linienzuege& l, Farbe f, int w, bool /*rund*/) {
   const double q = w / 2.0;
   bool schraege = false;
@@ -222,23 +213,43 @@ void Pixelmaler::gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe
   double periode = 0;
   for (int i = 0; i < glieder; ++i) periode += muster[i];
   if (!(periode > 0)) return;
-  const bool gerade = achsenparallel(a, b);
   const bool waagerecht = a.y == b.y;
   const double ux = b.x - a.x, uy = b.y - a.y, laenge = betrag(ux, uy);
   if (!(laenge > 0)) return;
+  if (achsenparallel(a, b)) {
+    // Each dash its design length times k, rounded, from its rounded start:
+    // rounding both its ends made the dots of a fractional scale 1 and 2
+    // pixels long by turns. So every dot is alike and the gaps differ by a
+    // pixel at most; the line's rounded end cuts the last dash.
+    const double von = waagerecht ? a.x : a.y, bis = waagerecht ? b.x : b.y;
+    const int richtung = bis >= von ? 1 : -1, ende = geraet(bis);
+    const int q0 = geraet((waagerecht ? a.y : a.x) - w / 2.0), q1 = q0 + staerke(w);
+    double t = 0;
+    for (int i = 0; t < laenge; i = (i + 1) % glieder) {
+      if (i % 2 == 0 && muster[i] > 0) {
+        const int s = geraet(von + richtung * t);
+        int n = std::min(staerke(muster[i]), richtung * (ende - s));
+        if (n <= 0 && t == 0) n = 1;  // a line keeps at least one pixel
+        if (n > 0) {
+          const int u = richtung > 0 ? s : s - n;
+          if (waagerecht)
+            fuellen(u, q0, u + n, q1, f);
+          else
+            fuellen(q0, u, q1, u + n, f);
+        }
+      }
+      t += muster[i];
+    }
+    return;
+  }
   double t = 0;
   for (int i = 0; t < laenge; i = (i + 1) % glieder) {
     const double ende = std::min(t + muster[i], laenge);
     if (i % 2 == 0 && ende > t) {
       const VektorCanvas::Punkt s{a.x + ux * t / laenge, a.y + uy * t / laenge};
       const VektorCanvas::Punkt e{a.x + ux * ende / laenge, a.y + uy * ende / laenge};
-      if (gerade) {
-        const double von = waagerecht ? s.x : s.y, bis = waagerecht ? e.x : e.y;
-        balken(waagerecht, waagerecht ? a.y : a.x, std::min(von, bis), std::max(von, bis), w, f);
-      } else {
-        schraeg(s, e, w / 2.0, true, true);
-        auftragen(f);
-      }
+      schraeg(s, e, w / 2.0, true, true);
+      auftragen(f);
     }
     t += muster[i];
   }

@@ -8,8 +8,11 @@
 //    across, counted from its rounded upper or left edge. So no such stroke
 //    has two partial pixels across it, and equal spacings in the design stay
 //    within one pixel of each other.
-//  - Dotted and dash-dot lines: each dash from its rounded start to its
-//    rounded end, at least one pixel long.
+//  - Dotted and dash-dot lines along a row or a column: each dash its
+//    design length times k rounded (at least one pixel) from its rounded
+//    start, so all dots are alike and the gaps differ by one pixel at most;
+//    the line's rounded end cuts the last dash. Sloped ones: each dash from
+//    its start to its end, smoothed.
 //  - Sloped strokes are smoothed: a pixel takes the colour by its cover,
 //    from the distance of its centre to the stroke; strokes of one line meet
 //    in round joins, and each pixel takes the colour once.
@@ -53,9 +56,6 @@ class Pixelmaler : public VektorCanvas::Ziel {
  private:
   // Fills [x0, x1) x [y0, y1) of device pixels, clipped.
   void fuellen(long long x0, long long y0, long long x1, long long y1, Farbe f);
-  // A stroke along a row (waagerecht) or a column: centre line at `mitte`,
-  // from `von` to `bis` along it (design units, von <= bis), pen width w.
-  void balken(bool waagerecht, double mitte, double von, double bis, double w, Farbe f);
   // The cover of a sloped stroke of half width q gathered into deckung_
   // (the larger cover where strokes overlap); the ends butt or round.
   void schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b);

@@ -3,6 +3,7 @@
 // link, and a bad link leaves a usable picture and says what it passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,28 +155,53 @@ TEST(Optionen, TheStartSettingsAreAValidPicture) {
   EXPECT_TRUE(s.Hintergrund_weiss);
 }
 
+// The option's whole list of values, from the list its notes name
+// ("1000, 500, ..." or "1 bis 17").
+std::vector<std::string> alle_werte(const Option& o) {
+  std::vector<std::string> r;
+  const std::string w = o.werte;
+  if (const auto bis = w.find(" bis "); bis != std::string::npos) {
+    for (int i = std::stoi(w.substr(0, bis)); i <= std::stoi(w.substr(bis + 5)); ++i)
+      r.push_back(std::to_string(i));
+    return r;
+  }
+  for (std::size_t p = 0; p <= w.size();) {
+    const std::size_t e = std::min(w.find(", ", p), w.size());
+    r.push_back(w.substr(p, e - p));
+    p = e + 2;
+  }
+  return r;
+}
+
 TEST(Optionen, EveryListAndGroupOfTheControlRowChoosesAnOptionsValues) {
   // The window's lists and groups set the settings through the option of the
-  // same values: item i of a list, or point i of a group, is a value the
-  // option takes, and all the lists' values are the option's whole list.
-  int gefunden = 0;
+  // same values: item i of a list, or point i of a group, sets the value it
+  // names (read back as the option writes it), and all the items together
+  // are the option's whole list, each value once.
+  std::vector<std::string> optionen;
   for (const Steuerelement& e : STEUERREIHE) {
     if (e.art != Steuerart::Liste && e.art != Steuerart::Gruppe) continue;
-    ++gefunden;
-    ASSERT_NE(Option_suchen(e.option), nullptr) << e.name;
+    const Option* o = Option_suchen(e.option);
+    ASSERT_NE(o, nullptr) << e.name;
+    optionen.emplace_back(e.option);
+    std::vector<std::string> gewaehlt;
     if (e.art == Steuerart::Liste) {
-      for (const char* t : e.eintraege) {
-        Einstellungen s;
-        EXPECT_EQ(Option_setzen(s, e.option, std::to_string(std::stoi(t))), Wahlergebnis::Gesetzt) << t;
-      }
+      for (const char* t : e.eintraege) gewaehlt.push_back(std::to_string(std::stoi(t)));
     } else {
-      for (std::string_view w : e.werte) {
-        Einstellungen s;
-        EXPECT_EQ(Option_setzen(s, e.option, w), Wahlergebnis::Gesetzt) << w;
-      }
+      for (std::string_view w : e.werte) gewaehlt.emplace_back(w);
     }
+    for (const std::string& w : gewaehlt) {
+      Einstellungen s;
+      EXPECT_EQ(Option_setzen(s, e.option, w), Wahlergebnis::Gesetzt) << e.name << ": " << w;
+      EXPECT_EQ(o->wert(s), w) << e.name << ": the item " << w << " sets another value";
+    }
+    std::vector<std::string> soll = alle_werte(*o);
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    std::sort(soll.begin(), soll.end());
+    EXPECT_EQ(gewaehlt, soll) << e.name << " does not offer the option's values";
   }
-  EXPECT_EQ(gefunden, 5);
+  // Every setting a control row can choose has its list or group.
+  EXPECT_EQ(optionen, (std::vector<std::string>{"signal", "fs", "n", "scale", "axis"}));
 }
 
 TEST(Optionen, TheListTextsNameTheValuesTheOptionsTake) {

@@ -1,11 +1,17 @@
 // The page on the devices students use: for a table of viewports (phones in
-// both orientations, a tablet, a small laptop, desktops) every control is in
-// view, large enough to tap where the layout is not the window's own, not
-// covered, and acts on a tap; the picture is whole and drawn at the device's
-// pixels. Then, in chromium: links that are too long or full of bad parts, a
-// repeated key, no WebAssembly, no JavaScript, printing to PDF, "Von vorn"
-// and the focus after the steps, the focus mark, the picture's words and
-// full screen. The viewport table runs in firefox-esr too.
+// both orientations, tablets held upright and across, a small laptop,
+// desktops) every control is in view, large enough to tap where the layout
+// is not the window's own (36 pixels under a finger, whatever the screen's
+// size), not covered, and acts on a tap; the page never scrolls sideways;
+// the hint names the finger's or the mouse's gesture; the picture is whole
+// and drawn at the device's pixels. Then, in chromium: links that are too
+// long, full of bad parts or with a long unbroken part, a repeated key, no
+// WebAssembly, no JavaScript, a narrow window with classic scroll bars,
+// printing to PDF (from the phone, on upright and lying paper, the black
+// scheme, after a change), "Von vorn" and the focus after the steps, the
+// focus mark below the lowest controls, the picture's words and full screen.
+// The viewport table runs in firefox-esr too (the finger's profiles in a
+// firefox whose pointer is coarse).
 // Usage: node geraete.cjs
 "use strict";
 const fs = require("fs");
@@ -22,6 +28,9 @@ const PROFILE = [
   ["phone 390x844", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, "streifen"],
   ["phone 844x390", { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, "kompakt"],
   ["tablet 820x1180", { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, "kompakt"],
+  // Large enough for the window's own layout, but its targets are for a mouse.
+  ["tablet 1024x768 across", { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+   "kompakt"],
   ["laptop 1280x600", { width: 1280, height: 600, deviceScaleFactor: 1 }, "kompakt"],
   ["desktop 1400x1000", { width: 1400, height: 1000, deviceScaleFactor: 1 }, "fenster"],
   ["desktop 1920x1080", { width: 1920, height: 1080, deviceScaleFactor: 1 }, "fenster"],
@@ -69,22 +78,36 @@ async function zeichnungen(page) {
   return page.evaluate(() => Number(document.documentElement.dataset.zeichnungen));
 }
 
-async function viewports(browser) {
+// The minimum target: 36 pixels under a finger, 24 under a mouse where the
+// controls are not the window's own.
+function kleinstesZiel(profil, layout) {
+  return profil.hasTouch ? 36 : layout === "fenster" ? 0 : 24;
+}
+
+// `finger`: the browser for the profiles with touch (firefox takes the
+// coarse pointer from a preference, not from the viewport).
+async function viewports(browser, finger = browser) {
   for (const [name, profil, layout] of PROFILE) {
     const wie = browser.art + " " + name;
-    const page = await browser.newPage();
+    const page = await (profil.hasTouch ? finger : browser).newPage();
     const fehler = fehlerSammeln(page);
     await page.setViewport(profil);
     await wb.oeffnen(page, F);
     const art = await page.evaluate(() => document.body.className);
     pruefen(art.split(" ").includes(layout), wie + ": layout is '" + art + "', not " + layout);
 
+    const minimum = kleinstesZiel(profil, layout);
     for (const z of await ziele(page)) {
       pruefen(z.drin, wie + ": " + z.id + " outside the viewport");
       pruefen(z.erreicht, wie + ": " + z.id + " covered");
-      if (layout !== "fenster")
-        pruefen(z.b >= 24 && z.h >= 24, wie + ": " + z.id + " is " + z.b.toFixed(1) + "x" + z.h.toFixed(1) + " px");
+      pruefen(z.b >= minimum && z.h >= minimum,
+              wie + ": " + z.id + " is " + z.b.toFixed(1) + "x" + z.h.toFixed(1) + " px, not " + minimum);
     }
+    const quer = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    pruefen(quer <= 0, wie + ": the page scrolls sideways by " + quer + " px");
+    const hinweis = await page.$eval("#hinweis", (e) => e.textContent);
+    pruefen(hinweis === (profil.hasTouch ? "Doppeltippen" : "Doppelklick") + " auf das Bild: Vollbild",
+            wie + ": the hint says " + JSON.stringify(hinweis));
 
     // The whole picture in view (a strip at a time on the narrow screen,
     // where it scrolls above the panel), one canvas pixel per device pixel.
@@ -159,8 +182,12 @@ async function viewports(browser) {
         .then(() => true, () => false);
       const art = await page.evaluate(() => document.body.className);
       pruefen(voll && art.split(" ").includes(layout), wie + ": full screen gives '" + art + "'");
-      const klein = (await ziele(page)).filter((z) => !z.drin || z.b < 24 || z.h < 24).map((z) => z.id);
+      const klein = (await ziele(page)).filter((z) => !z.drin || z.b < minimum || z.h < minimum).map((z) => z.id);
       pruefen(klein.length === 0, wie + ": in full screen out of view or small: " + klein.join(" "));
+      // No Esc key on a phone or a tablet.
+      const zurueck = await page.$eval("#hinweis", (e) => e.textContent);
+      pruefen(zurueck === (profil.hasTouch ? "Doppeltippen: zurück" : "Esc: zurück"),
+              wie + ": in full screen the hint says " + JSON.stringify(zurueck));
       await page.evaluate(() => document.exitFullscreen());
     }
     pruefen(fehler.length === 0, wie + ": errors in the page: " + fehler.join("; "));
@@ -204,6 +231,23 @@ async function links(browser) {
           "repeated key: " + (await wb.fragmentJetzt(page)) + " / " + n);
   pruefen(fehler.length === 0, "links: errors in the page: " + fehler.join("; "));
   await page.close();
+
+  // A long unbroken part the page does not know: the note wraps it anywhere,
+  // the page never scrolls sideways, and the phone's panel stays on screen.
+  for (const [name, profil] of PROFILE.filter(([n]) => n === "phone 390x844" || n === "laptop 1280x600")) {
+    const p = await browser.newPage();
+    await p.setViewport(profil);
+    await wb.oeffnen(p, F + "&x=" + "Q".repeat(200));
+    const r = await p.evaluate(() => {
+      const d = document.documentElement, vw = d.clientWidth, vh = window.innerHeight;
+      const notiz = document.getElementById("notiz").getBoundingClientRect();
+      const panel = document.getElementById("steuerung").getBoundingClientRect();
+      return { quer: d.scrollWidth - vw, notiz: notiz.right - vw, zu: document.getElementById("notiz").hidden,
+               panel: panel.left >= 0 && panel.right <= vw + 0.01 && panel.bottom <= vh + 0.01 };
+    });
+    pruefen(!r.zu && r.quer <= 0 && r.notiz <= 0.01 && r.panel, "long part in a link, " + name + ": " + JSON.stringify(r));
+    await p.close();
+  }
 }
 
 // No WebAssembly in the browser, or a core that fails to load: a German
@@ -231,13 +275,74 @@ async function ohneKern(browser) {
   }
 }
 
+// Without JavaScript: the message in the form of the others, and nothing
+// shown that cannot work.
 async function ohneSkript(browser) {
   const page = await browser.newPage();
   await page.setJavaScriptEnabled(false);
   await page.goto(wb.adresse(F), { waitUntil: "load" });
   const t = await page.evaluate(() => document.body.innerText);
   pruefen(t.includes("braucht JavaScript"), "no JavaScript: the page says " + JSON.stringify(t.slice(0, 200)));
+  const r = await page.evaluate(() => {
+    const form = (id) => { const s = getComputedStyle(document.getElementById(id));
+      return [s.fontSize, s.backgroundColor, s.borderTopStyle, s.borderTopColor, s.padding].join(" "); };
+    const sichtbar = [...document.querySelectorAll("select, button, input, canvas, #hinweis")]
+      .filter((e) => e.getClientRects().length).map((e) => e.id || e.tagName);
+    return { ohne: form("ohne_js"), meldung: form("meldung"), sichtbar };
+  });
+  pruefen(r.ohne === r.meldung, "no JavaScript: the message looks like " + r.ohne + ", not " + r.meldung);
+  pruefen(r.sichtbar.length === 0, "no JavaScript: shown although dead: " + r.sichtbar.join(" "));
   await page.close();
+}
+
+// A window narrower than the picture's time column with classic scroll
+// bars (a desktop browser): the strips fill the width the bar leaves, whole
+// and centred, with four rows as after "Von vorn" with one.
+async function rollbalken() {
+  const browser = await wb.browser([], "chromium", { ohne: ["--hide-scrollbars"] });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 400, height: 800, deviceScaleFactor: 1 });
+    await wb.oeffnen(page, "signal=6&fs=500&n=32&rows=3&scale=db&axis=fest");
+    const streifen = () => page.evaluate(() => {
+      const d = document.documentElement, vw = d.clientWidth;
+      const c = [...document.querySelectorAll("#streifen canvas")].filter((e) => !e.hidden);
+      return { balken: window.innerWidth - vw, zahl: c.length, fehler: c.map((e) => e.getBoundingClientRect()).map((r, i) =>
+        (r.right > vw + 0.01 ? "strip " + i + " ends at " + r.right + " of " + vw + "; " : "") +
+        (Math.abs(r.left - (vw - r.right)) > 1 ? "strip " + i + " off centre: " + r.left + " | " + (vw - r.right) + "; " : ""))
+        .join(""), breite: Math.max(...c.map((e) => e.getBoundingClientRect().width)), vw };
+    });
+    let s = await streifen();
+    pruefen(s.balken > 0, "scroll bars: the browser shows none (" + s.balken + " px)");
+    pruefen(s.zahl === 8 && !s.fehler && Math.abs(s.breite - s.vw) <= 1, "scroll bars, four rows: " + JSON.stringify(s));
+    await page.click("#Bvonvorn");
+    await page.waitForFunction(() => document.querySelectorAll("#streifen canvas:not([hidden])").length === 2);
+    s = await streifen();
+    pruefen(s.zahl === 2 && !s.fehler && Math.abs(s.breite - s.vw) <= 1, "scroll bars, after Von vorn: " + JSON.stringify(s));
+    await page.close();
+  } finally {
+    await browser.schliessen();
+  }
+}
+
+// A PDF's pages and the first page's size in points.
+function pdfSeiten(pdf) {
+  const info = execFileSync("pdfinfo", [pdf]).toString();
+  const m = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
+  return { seiten: Number(/Pages:\s+(\d+)/.exec(info)[1]), breite: Number(m[1]), hoehe: Number(m[2]) };
+}
+
+// A PDF's first page at 40 dpi: how many pixels are red and how many dark.
+function pdfFarben(pdf, name) {
+  execFileSync("pdftoppm", ["-r", "40", "-png", "-singlefile", pdf, path.join(TMP, name)]);
+  const p = wb.pngLesen(path.join(TMP, name + ".png"));
+  let rot = 0, dunkel = 0;
+  for (let i = 0; i < p.rgb.length; i += 3) {
+    const [r, g, b] = [p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]];
+    if (r > 150 && g < 90 && b < 90) rot++;
+    if (r + g + b < 150) dunkel++;
+  }
+  return { rot, dunkel, alle: p.rgb.length / 3 };
 }
 
 // Printed: the picture alone, as outlines (no bitmap), with the settings as
@@ -257,16 +362,41 @@ async function drucken(browser) {
     pruefen(!text.includes(wort), "print: '" + wort + "' printed");
   const bilder = execFileSync("pdfimages", ["-list", pdf]).toString().trim().split("\n").length - 2;
   pruefen(bilder === 0, "print: the picture printed as " + bilder + " bitmaps, not as outlines");
-  execFileSync("pdftoppm", ["-r", "40", "-png", "-singlefile", pdf, path.join(TMP, "druck")]);
-  const p = wb.pngLesen(path.join(TMP, "druck.png"));
-  let rot = 0, dunkel = 0;
-  for (let i = 0; i < p.rgb.length; i += 3) {
-    const [r, g, b] = [p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]];
-    if (r > 150 && g < 90 && b < 90) rot++;
-    if (r + g + b < 150) dunkel++;
-  }
+  const { rot, dunkel } = pdfFarben(pdf, "druck");
   pruefen(rot > 1000 && dunkel > 2000, "print: the picture is missing (" + rot + " red, " + dunkel + " dark pixels)");
   await page.close();
+
+  // From the phone: one page with its caption, on upright paper upright and
+  // on lying paper lying; the black scheme printed as the white one; and
+  // after a change the new picture.
+  const telefon = await browser.newPage();
+  await telefon.setViewport(PROFILE.find(([n]) => n === "phone 390x844")[1]);
+  await wb.oeffnen(telefon, "signal=6&fs=500&n=32&rows=3&scale=db&axis=fest&scheme=black");
+  const bereit = async () => {
+    await telefon.evaluate(() => wellenbild.druckVorbereiten());
+    await telefon.waitForFunction(() => document.getElementById("druckbild").complete);
+  };
+  await bereit();
+  for (const liegend of [false, true]) {
+    const wie = "print from the phone on " + (liegend ? "lying" : "upright") + " paper";
+    const datei = path.join(TMP, "telefon-" + liegend + ".pdf");
+    await telefon.pdf({ path: datei, format: "A4", landscape: liegend, printBackground: false });
+    const s = pdfSeiten(datei);
+    pruefen(s.seiten === 1, wie + ": " + s.seiten + " pages");
+    pruefen(liegend ? s.breite > s.hoehe : s.breite < s.hoehe, wie + ": the page is " + s.breite + " x " + s.hoehe);
+    const t = execFileSync("pdftotext", ["-layout", datei, "-"]).toString();
+    pruefen(/WELLENBILD – Signal 6: .*Zeilen 0\s+bis 3/s.test(t), wie + ": caption missing in " + JSON.stringify(t.slice(0, 300)));
+    const f = pdfFarben(datei, "telefon-" + liegend);
+    pruefen(f.dunkel < f.alle / 10 && f.rot > 500, wie + ": the black scheme printed dark (" + f.dunkel + " of " + f.alle +
+            " pixels dark, " + f.rot + " red)");
+  }
+  await telefon.select("#CBn", await telefon.$eval("#CBn", (s) => s.options[s.options.length - 1].value));
+  await bereit();
+  const neu = path.join(TMP, "telefon-neu.pdf");
+  await telefon.pdf({ path: neu, format: "A4", printBackground: false });
+  const t = execFileSync("pdftotext", ["-layout", neu, "-"]).toString();
+  pruefen(/N = 8,/.test(t), "print after a change: the caption still says " + JSON.stringify(t.slice(0, 300)));
+  await telefon.close();
 }
 
 // The steps and back by keyboard, the focus mark, the words, full screen.
@@ -289,6 +419,19 @@ async function unterricht(browser) {
   pruefen((await wb.fragmentJetzt(page)) === "signal=6&fs=500&n=32&rows=0&scale=db&axis=fest&scheme=white",
           "Von vorn gives " + (await wb.fragmentJetzt(page)));
   pruefen((await aktiv()) === "Bu1", "after Von vorn the focus is on " + (await aktiv()));
+
+  // The focus mark of the lowest control shows whole below it, where the
+  // picture's area ends.
+  for (let i = 0; i < 30 && (await aktiv()) !== "Bsvg"; i++) await page.keyboard.press("Tab");
+  const unten = await page.$eval("#Bsvg", (e) => { const r = e.getBoundingClientRect();
+    return { x: Math.floor(r.left), y: Math.round(r.bottom), b: Math.ceil(r.width) }; });
+  const bild = path.join(TMP, "ring.png");
+  await page.screenshot({ path: bild, clip: { x: unten.x, y: unten.y, width: unten.b, height: 4 } });
+  const darunter = wb.pngLesen(bild);
+  let blau = 0;  // the mark's blue (#0b57d0) in the rows below the control
+  for (let i = 0; i < darunter.rgb.length; i += 3)
+    blau += darunter.rgb[i] < 60 && darunter.rgb[i + 2] > 170 && darunter.rgb[i + 1] < 130;
+  pruefen(blau >= unten.b, "the focus mark below the lowest controls is cut off (" + blau + " blue pixels)");
 
   // The picture's words name every setting and the rows, and are said once
   // the changes settle.
@@ -335,6 +478,7 @@ async function unterricht(browser) {
     await viewports(chromium);
     await links(chromium);
     await ohneSkript(chromium);
+    await rollbalken();
     await ohneKern(chromium);
     await drucken(chromium);
     await unterricht(chromium);
@@ -342,10 +486,13 @@ async function unterricht(browser) {
     await chromium.schliessen();
   }
   const firefox = await wb.browser([], "firefox");
+  // Firefox's pointer for the profiles with touch: coarse, without hover.
+  const finger = await wb.browser([], "firefox", { prefs: { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 } });
   try {
-    await viewports(firefox);
+    await viewports(firefox, finger);
   } finally {
     await firefox.schliessen();
+    await finger.schliessen();
   }
   fs.rmSync(TMP, { recursive: true, force: true });
   console.log(`${gut} passed, ${schlecht} failed`);

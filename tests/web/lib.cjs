@@ -31,15 +31,19 @@ function firefoxPfad() {
 const BROWSER = process.env.WB_BROWSER === "firefox" ? "firefox" : "chromium";
 
 // A fresh browser with its own profile, removed again by schliessen().
-// `extra`: chromium's command line switches (ignored for firefox).
-async function browser(extra = [], art = BROWSER) {
+// `extra`: chromium's command line switches (ignored for firefox); `mehr`:
+// firefox's preferences (prefs) and puppeteer's own switches to leave out
+// (ohne, such as "--hide-scrollbars").
+async function browser(extra = [], art = BROWSER, mehr = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), "wb-" + art + "-"));
   const b = art === "firefox"
-    ? await puppeteer.launch({ browser: "firefox", executablePath: firefoxPfad(), headless: true, userDataDir: profil })
+    ? await puppeteer.launch({ browser: "firefox", executablePath: firefoxPfad(), headless: true, userDataDir: profil,
+                               extraPrefsFirefox: mehr.prefs || {} })
     : await puppeteer.launch({
       executablePath: chromiumPfad(),
       headless: true,
       userDataDir: profil,
+      ignoreDefaultArgs: mehr.ohne || [],
       args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", ...extra],
     });
