@@ -2,9 +2,65 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace wb {
+
+namespace {
+
+std::string_view ohne_rand(std::string_view t) {
+  const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!t.empty() && leer(t.front())) t.remove_prefix(1);
+  while (!t.empty() && leer(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+bool Skalenfaktor_zulaessig(std::string_view wert) {
+  wert = ohne_rand(wert);
+  if (!wert.empty() && wert.front() == '+') wert.remove_prefix(1);
+  double f = 0;
+  const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), f);
+  // "nan" and "inf" read as numbers too; the comparisons keep them out.
+  return fehler == std::errc() && ende == wert.data() + wert.size() && f >= SKALA_MIN && f <= SKALA_MAX;
+}
+
+bool Bildschirmfaktoren_zulaessig(std::string_view wert) {
+  // "f1;f2" by the screens' order or "name=f;..." by their names.
+  while (!wert.empty()) {
+    const std::size_t ende = wert.find(';');
+    std::string_view eintrag = ohne_rand(wert.substr(0, ende));
+    wert = ende == std::string_view::npos ? std::string_view() : wert.substr(ende + 1);
+    if (eintrag.empty()) continue;
+    if (const std::size_t gleich = eintrag.rfind('='); gleich != std::string_view::npos)
+      eintrag = eintrag.substr(gleich + 1);
+    if (!Skalenfaktor_zulaessig(eintrag)) return false;
+  }
+  return true;
+}
+
+std::string Skalenumgebung_pruefen() {
+  struct Variable {
+    const char* name;
+    bool (*zulaessig)(std::string_view);
+  };
+  std::string meldungen;
+  for (const Variable v : {Variable{"QT_SCALE_FACTOR", Skalenfaktor_zulaessig},
+                           Variable{"QT_SCREEN_SCALE_FACTORS", Bildschirmfaktoren_zulaessig}}) {
+    const char* wert = std::getenv(v.name);
+    if (!wert || ohne_rand(wert).empty() || v.zulaessig(wert)) continue;
+    char bereich[64];
+    std::snprintf(bereich, sizeof bereich, "a number from %g to %g, such as 1.25", SKALA_MIN, SKALA_MAX);
+    meldungen +=
+        std::string("wellenbild: ") + v.name + "=" + wert + " ignored: a scale factor is " + bereich + "\n";
+    unsetenv(v.name);
+  }
+  return meldungen;
+}
 
 Bildschirm primaerer_bildschirm() {
   Bildschirm b;

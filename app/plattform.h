@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace wb {
 
@@ -20,6 +22,17 @@ struct Bildschirm {
 };
 
 Bildschirm primaerer_bildschirm();
+
+// The toolkit's scale factors from the environment, checked before it
+// starts: a factor of 0, below 0, not a number or huge left a window of no
+// size or beyond all screens, and a process nobody could see. A value outside
+// 0.5 ... 5 is taken out of the environment; the answer is one line for
+// stderr per value taken out.
+inline constexpr double SKALA_MIN = 0.5;
+inline constexpr double SKALA_MAX = 5;
+bool Skalenfaktor_zulaessig(std::string_view wert);        // QT_SCALE_FACTOR: "1.25"
+bool Bildschirmfaktoren_zulaessig(std::string_view wert);  // QT_SCREEN_SCALE_FACTORS: "1.5;HDMI-1=2"
+std::string Skalenumgebung_pruefen();
 
 // Before the application object: how the toolkit maps the desktop's
 // resolution onto the window, which is laid out in pixels.

@@ -371,6 +371,45 @@ TEST(Anzeigepruefung, WhereTheToolkitsScaleFactorIsTheCauseTheMessageNamesItNotX
   }
 }
 
+// A scale factor of 0, below 0, not a number or huge gave a window of no size
+// and a process nobody could see: such a value is taken out of the
+// environment before the toolkit starts, with a line naming it.
+TEST(Skalenumgebung, AFactorOutsideTheSaneRangeIsTakenOutWithALineNamingIt) {
+  struct Fall {
+    const char* wert;
+    bool zulaessig;
+  };
+  for (const Fall& c : {Fall{"1", true}, Fall{"1.25", true}, Fall{"0.5", true}, Fall{"5", true},
+                        Fall{" 1.75 ", true}, Fall{"+2", true}, Fall{"0", false}, Fall{"-1", false},
+                        Fall{"nan", false}, Fall{"inf", false}, Fall{"1e9", false}, Fall{"0.49", false},
+                        Fall{"5.01", false}, Fall{"abc", false}, Fall{"1,5", false}, Fall{"1.5x", false}}) {
+    EXPECT_EQ(wb::Skalenfaktor_zulaessig(c.wert), c.zulaessig) << c.wert;
+    EXPECT_EQ(wb::Bildschirmfaktoren_zulaessig(c.wert), c.zulaessig) << c.wert;
+  }
+  for (const Fall& c :
+       {Fall{"1.5;2", true}, Fall{"HDMI-1=2;DP-1=1.25", true}, Fall{"2;", true}, Fall{"HDMI-1=0", false},
+        Fall{"1.5;nan", false}, Fall{"DP-1=1e9;HDMI-1=1", false}, Fall{"HDMI-1=", false}})
+    EXPECT_EQ(wb::Bildschirmfaktoren_zulaessig(c.wert), c.zulaessig) << c.wert;
+
+  const QByteArray alt_f = qgetenv("QT_SCALE_FACTOR"), alt_b = qgetenv("QT_SCREEN_SCALE_FACTORS");
+  const bool hatte_f = qEnvironmentVariableIsSet("QT_SCALE_FACTOR"),
+             hatte_b = qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+  setenv("QT_SCALE_FACTOR", "1e9", 1);
+  setenv("QT_SCREEN_SCALE_FACTORS", "HDMI-1=1.5", 1);
+  const std::string m = wb::Skalenumgebung_pruefen();
+  EXPECT_NE(m.find("QT_SCALE_FACTOR=1e9 ignored"), std::string::npos) << m;
+  EXPECT_EQ(m.find("QT_SCREEN_SCALE_FACTORS"), std::string::npos) << m;
+  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+  EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS"), "HDMI-1=1.5");
+  setenv("QT_SCREEN_SCALE_FACTORS", "0", 1);
+  EXPECT_NE(wb::Skalenumgebung_pruefen().find("QT_SCREEN_SCALE_FACTORS=0 ignored"), std::string::npos);
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
+  EXPECT_EQ(wb::Skalenumgebung_pruefen(), "");
+  hatte_f ? qputenv("QT_SCALE_FACTOR", alt_f) : qunsetenv("QT_SCALE_FACTOR");
+  hatte_b ? qputenv("QT_SCREEN_SCALE_FACTORS", alt_b) : qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
 TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {
   // Before the first showing nothing has been set up yet; a redraw then must
   // still draw the start picture (the sampling period follows fs from the
