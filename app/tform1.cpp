@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
@@ -371,25 +373,102 @@ void TForm1::Bild_zeichnen() {
 
 void TForm1::Vollbild_umschalten() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
+namespace {
+
+// A piece of the control row that stays whole where the row wraps: a panel
+// with the control it names (the table lists the panel right before it), or
+// one control alone.
+struct Stueck {
+  std::vector<std::pair<QWidget*, QRect>> teile;  // with their places in the table
+  int links, rechts, band;                        // band: the table's line of the row
+  bool sichtbar() const {
+    return std::any_of(teile.begin(), teile.end(), [](const auto& t) { return !t.first->isHidden(); });
+  }
+};
+
+}  // namespace
+
 void TForm1::ansicht_anordnen() {
-  Bild->setGeometry(rect());
-  const double k = Bild->massstab();
-  const QRect bild = Bild->bildbereich();
-  const QPoint reihe(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+  std::vector<Stueck> reihe;
+  std::vector<std::pair<QWidget*, QRect>> im_bild;
+  bool panel_davor = false;
   for (const Steuerelement& e : STEUERREIHE) {
     if (e.art == Steuerart::Beschriftung) continue;  // moves with its panel
     QWidget* w = findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())),
                                      Qt::FindDirectChildrenOnly);
     const QRect normal = normalort(e);
-    if (normal.top() >= REIHE_OBEN) {
-      w->move(normal.topLeft() + reihe);
-    } else {
-      // In the picture (the step buttons): at the same spot of the grown
-      // picture, at their own size.
-      const QPointF mitte = QRectF(normal).center();
-      w->move(static_cast<int>(std::lround(bild.x() + mitte.x() * k - normal.width() / 2.0)),
-              static_cast<int>(std::lround(bild.y() + mitte.y() * k - normal.height() / 2.0)));
+    if (normal.top() < REIHE_OBEN) {
+      im_bild.push_back({w, normal});
+      continue;
     }
+    if (!panel_davor)
+      reihe.push_back({{}, normal.left(), normal.left(), (normal.top() - REIHE_OBEN) / REIHE_HOEHE});
+    Stueck& s = reihe.back();
+    s.teile.push_back({w, normal});
+    s.links = std::min(s.links, normal.left());
+    s.rechts = std::max(s.rechts, normal.left() + normal.width());
+    panel_davor = e.art == Steuerart::Panel;
+  }
+
+  // Where the window is as wide as the row, the row as laid out, centred in a
+  // wider window. Narrower, the row wraps between its pieces, line under line
+  // at the bottom, the lines at the left of a block centred across: every
+  // control keeps its size and stays in the window.
+  const bool passt = std::all_of(reihe.begin(), reihe.end(),
+                                 [&](const Stueck& s) { return !s.sichtbar() || s.rechts <= width(); });
+  int unten = CLIENT_HOEHE - FLAECHE_HOEHE;
+  if (passt) {
+    const QPoint versatz(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+    for (const Stueck& s : reihe)
+      for (const auto& [w, normal] : s.teile) w->move(normal.topLeft() + versatz);
+  } else {
+    struct Zeile {
+      int anfang, breite;
+      std::vector<const Stueck*> stuecke;
+    };
+    std::vector<const Stueck*> folge;
+    for (const Stueck& s : reihe)
+      if (s.sichtbar()) folge.push_back(&s);
+    std::stable_sort(folge.begin(), folge.end(), [](const Stueck* a, const Stueck* b) {
+      return a->band != b->band ? a->band < b->band : a->links < b->links;
+    });
+    std::vector<Zeile> zeilen;
+    for (const Stueck* s : folge) {
+      if (zeilen.empty() || s->band != zeilen.back().stuecke.back()->band ||
+          s->rechts - zeilen.back().anfang > width())
+        zeilen.push_back({s->links, 0, {}});
+      zeilen.back().stuecke.push_back(s);
+      zeilen.back().breite = s->rechts - zeilen.back().anfang;
+    }
+    int block = 0;
+    for (const Zeile& z : zeilen) block = std::max(block, z.breite);
+    const int links = std::max(0, (width() - block) / 2);
+    const int n = static_cast<int>(zeilen.size());
+    int oben = height();
+    for (int i = 0; i < n; ++i) {
+      const int zeile_oben = height() - (n - i) * REIHE_HOEHE;
+      for (const Stueck* s : zeilen[static_cast<std::size_t>(i)].stuecke)
+        for (const auto& [w, normal] : s->teile) {
+          const QPoint ort(links + normal.left() - zeilen[static_cast<std::size_t>(i)].anfang,
+                           zeile_oben + normal.top() - REIHE_OBEN - s->band * REIHE_HOEHE);
+          w->move(ort);
+          oben = std::min(oben, ort.y());
+        }
+    }
+    // The picture stays above the whole wrapped row.
+    unten = height() - oben;
+  }
+
+  Bild->unten_frei_lassen(unten, Bild->size() == size());
+  Bild->setGeometry(rect());
+  // In the picture (the step buttons): at the same spot of the grown or
+  // shrunk picture, at their own size.
+  const double k = Bild->massstab();
+  const QRect bild = Bild->bildbereich();
+  for (const auto& [w, normal] : im_bild) {
+    const QPointF mitte = QRectF(normal).center();
+    w->move(static_cast<int>(std::lround(bild.x() + mitte.x() * k - normal.width() / 2.0)),
+            static_cast<int>(std::lround(bild.y() + mitte.y() * k - normal.height() / 2.0)));
   }
 }
 

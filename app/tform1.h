@@ -27,6 +27,9 @@ inline constexpr int CLIENT_HOEHE = 708;
 // The control row's top: its radio groups reach up into the picture's gap
 // between the columns.
 inline constexpr int REIHE_OBEN = 678;
+// One line of the control row; where the window is narrower than the row, the
+// row wraps into more such lines.
+inline constexpr int REIHE_HOEHE = CLIENT_HOEHE - REIHE_OBEN;
 
 QString Banner();
 
