@@ -2,10 +2,21 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#if WB_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace wb {
 
@@ -118,6 +129,96 @@ Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize 
   const QPoint ort(frei.left() + std::max(0, (frei.width() - ganz.width()) / 2),
                    frei.top() + std::max(0, (frei.height() - ganz.height()) / 2));
   return {ort, client};
+}
+
+#if WB_XCB
+namespace {
+
+xcb_connection_t* x_verbindung() {
+  auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x ? x->connection() : nullptr;
+}
+
+xcb_atom_t x_atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(a);
+  return atom;
+}
+
+// The frame in device pixels as the window manager states it on the window.
+std::optional<QMargins> x_rahmen(xcb_connection_t* c, xcb_window_t w) {
+  const xcb_atom_t ausmasse = x_atom(c, "_NET_FRAME_EXTENTS");
+  xcb_get_property_reply_t* p =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, ausmasse, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> rand;
+  if (p && p->format == 32 && xcb_get_property_value_length(p) == 16) {
+    const auto* d = static_cast<const std::uint32_t*>(xcb_get_property_value(p));
+    // left, right, top, bottom
+    rand = QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]),
+                    static_cast<int>(d[3]));
+  }
+  std::free(p);
+  return rand;
+}
+
+}  // namespace
+#endif
+
+std::optional<QMargins> Fensterrahmen(const QWidget& w) {
+#if WB_XCB
+  if (xcb_connection_t* c = x_verbindung())
+    if (const WId id = w.internalWinId())
+      if (const std::optional<QMargins> r = x_rahmen(c, static_cast<xcb_window_t>(id))) {
+        const qreal k = w.devicePixelRatioF();
+        const auto auf = [k](int d) { return static_cast<int>(std::ceil(d / k - 1e-9)); };
+        return QMargins(auf(r->left()), auf(r->top()), auf(r->right()), auf(r->bottom()));
+      }
+#endif
+  const QRect rahmen = w.frameGeometry(), innen = w.geometry();
+  if (rahmen == innen) return std::nullopt;
+  return QMargins(innen.left() - rahmen.left(), innen.top() - rahmen.top(), rahmen.right() - innen.right(),
+                  rahmen.bottom() - innen.bottom());
+}
+
+void Fensterrahmen_erfragen(QWidget& w) {
+#if WB_XCB
+  xcb_connection_t* c = x_verbindung();
+  if (!c) return;
+  const auto fenster = static_cast<xcb_window_t>(w.winId());
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, fenster), nullptr);
+  if (!g) return;
+  const xcb_window_t wurzel = g->root;
+  std::free(g);
+  // Only a window manager that says it answers (EWMH) is asked.
+  const xcb_atom_t unterstuetzt = x_atom(c, "_NET_SUPPORTED"),
+                   frage = x_atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_get_property_reply_t* p = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, wurzel, unterstuetzt, XCB_ATOM_ATOM, 0, 4096), nullptr);
+  bool bietet = false;
+  if (p && p->format == 32) {
+    const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+    bietet = std::find(a, a + xcb_get_property_value_length(p) / 4, frage) !=
+             a + xcb_get_property_value_length(p) / 4;
+  }
+  std::free(p);
+  if (!bietet || x_rahmen(c, fenster)) return;
+  xcb_client_message_event_t nachricht{};
+  nachricht.response_type = XCB_CLIENT_MESSAGE;
+  nachricht.format = 32;
+  nachricht.window = fenster;
+  nachricht.type = frage;
+  xcb_send_event(c, 0, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&nachricht));
+  xcb_flush(c);
+  // The answer is a property on the window; a window manager that has gone
+  // without taking its word back costs this wait once.
+  for (int i = 0; i < 60 && !x_rahmen(c, fenster); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+#else
+  (void)w;
+#endif
 }
 
 bool Kleine_Schrift(const Bildschirm& b) { return b.dpi_x == 96; }

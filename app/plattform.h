@@ -5,8 +5,11 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace wb {
 
@@ -62,6 +65,16 @@ struct Fensterplatz {
   QSize client;
 };
 Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize normal);
+
+// The frame a window manager puts around the window `w`, in the units windows
+// are placed in, rounded up (at a fractional pixel ratio the whole frame then
+// fits where the place leaves room for it); none while no frame is known.
+// On X11 from the window manager's own account (_NET_FRAME_EXTENTS), which it
+// gives before the window shows when asked.
+std::optional<QMargins> Fensterrahmen(const QWidget& w);
+// Asks the window manager for that account before `w` shows, and waits for
+// it a moment at most; nothing where no window manager offers it.
+void Fensterrahmen_erfragen(QWidget& w);
 
 // The display check at start.
 // Which message the display check shows: none, or what it asks for.

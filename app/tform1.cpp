@@ -9,12 +9,14 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -244,27 +246,41 @@ void TForm1::Form_active() {
     erste_aktivierung_erfolgt_ = true;
     // Numbers are written with a point, whatever the desktop's locale says.
     std::setlocale(LC_NUMERIC, "C");
+    // Before the window shows: the window manager's frame, so that the
+    // window opens at its place at once.
+    Fensterrahmen_erfragen(*this);
     platzieren();
     setWindowTitle(Banner());
     CBu->setCurrentIndex(0);
     CBfabt->setCurrentIndex(0);
-  } else if (platz_offen_ && frameGeometry() != geometry())
-    platzieren();  // the window manager's frame is known now: the frame goes to the place
+  } else {
+    platz_pruefen();
+  }
   update();
   Bild_zeichnen();
 }
 
 void TForm1::platzieren() {
-  const QRect rahmen = frameGeometry(), innen = geometry();
-  const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
-                      rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
-  const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand, QSize(CLIENT_BREITE, CLIENT_HOEHE));
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != p.client) resize(p.client);
-  // A window's position is its frame's.
-  move(p.rahmen);
-  // Without a frame yet (shown, not yet framed by the window manager) the
-  // place is taken again once the frame is known.
-  platz_offen_ = rand.isNull();
+  // Maximised or full screen, the window manager decides.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    platz_offen_ = false;
+    return;
+  }
+  const std::optional<QMargins> rahmen = Fensterrahmen(*this);
+  rand_ = rahmen.value_or(QMargins());
+  const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand_, QSize(CLIENT_BREITE, CLIENT_HOEHE));
+  // The client area at its place inside the frame, in one step: placed by
+  // the frame's corner, the window manager put the client area there when
+  // the frame was not known yet.
+  setGeometry(QRect(p.rahmen + QPoint(rand_.left(), rand_.top()), p.client));
+  // Without a known frame (a window manager that does not say it before the
+  // window shows) the place is taken again once the frame is known.
+  platz_offen_ = !rahmen;
+}
+
+void TForm1::platz_pruefen() {
+  if (!platz_offen_) return;
+  if (const std::optional<QMargins> rahmen = Fensterrahmen(*this); rahmen && *rahmen != rand_) platzieren();
 }
 
 void TForm1::Bende_click() { close(); }
@@ -487,6 +503,13 @@ void TForm1::showEvent(QShowEvent* e) {
   // Without a window manager no activation may ever come: the first showing
   // counts as the first activation.
   if (!erste_aktivierung_erfolgt_) Form_active();
+}
+
+void TForm1::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // The window manager has framed the window: whatever the order of its
+  // events and the activation, the frame is checked as soon as it is there.
+  if (erste_aktivierung_erfolgt_) platz_pruefen();
 }
 
 void TForm1::changeEvent(QEvent* e) {
