@@ -73,6 +73,29 @@ std::string Skalenumgebung_pruefen() {
   return meldungen;
 }
 
+namespace {
+
+// The scale factor the environment gives this screen: QT_SCALE_FACTOR times
+// its entry in QT_SCREEN_SCALE_FACTORS (by its name, or by its place among
+// the screens).
+double Umgebungsfaktor(const QScreen& s) {
+  double f = 1;
+  bool ok = false;
+  if (const double k = qEnvironmentVariable("QT_SCALE_FACTOR").trimmed().toDouble(&ok); ok && k > 0) f *= k;
+  const QStringList eintraege = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(QLatin1Char(';'));
+  const qsizetype platz = QGuiApplication::screens().indexOf(const_cast<QScreen*>(&s));
+  for (qsizetype i = 0; i < eintraege.size(); ++i) {
+    const QString e = eintraege[i].trimmed();
+    const qsizetype gleich = e.lastIndexOf(QLatin1Char('='));
+    if (gleich > 0 ? e.left(gleich) != s.name() : i != platz) continue;
+    if (const double k = e.mid(gleich + 1).toDouble(&ok); ok && k > 0) f *= k;
+    break;
+  }
+  return f;
+}
+
+}  // namespace
+
 Bildschirm primaerer_bildschirm() {
   Bildschirm b;
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -85,6 +108,7 @@ Bildschirm primaerer_bildschirm() {
   b.breite = static_cast<int>(std::lround(s->geometry().width() * r));
   b.hoehe = static_cast<int>(std::lround(s->geometry().height() * r));
   b.dpi_x = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r));
+  b.dpi_desktop = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r / Umgebungsfaktor(*s)));
   b.flaeche = s->geometry();
   b.frei = s->availableGeometry();
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
@@ -231,14 +255,16 @@ Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe) {
   return Anzeigefall::Keiner;
 }
 
-QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung) {
-  // Where the toolkit's scale factor is the cause, the desktop's dpi is 96
-  // already: the advice names the variable instead.
-  const QString x11 =
-      skalierung_umgebung.isEmpty()
-          ? QStringLiteral("oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)")
-          : QStringLiteral("oder   die Umgebungsvariable  ") + skalierung_umgebung.section('=', 0, 0) +
-                QStringLiteral("  entfernen   (hier ") + skalierung_umgebung + QStringLiteral(")");
+QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung, bool desktop_auch) {
+  // Where the toolkit's scale factor is the cause, the advice names the
+  // variable; the desktop's own dpi too where it is not 96 either.
+  const QString xft = QStringLiteral("oder   Xft.dpi: 96   in  ~/.Xresources   (andere X11- Desktops)");
+  const QString variable = QStringLiteral("   die Umgebungsvariable  ") +
+                           skalierung_umgebung.section('=', 0, 0) + QStringLiteral("  entfernen   (hier ") +
+                           skalierung_umgebung + QStringLiteral(")");
+  const QString x11 = skalierung_umgebung.isEmpty() ? xft
+                      : desktop_auch                ? xft + QStringLiteral("\rund außerdem") + variable
+                                                    : QStringLiteral("oder") + variable;
   // Each names where the common Linux desktops set resolution and scaling; an
   // X11 desktop without such a panel takes its dpi from the resource Xft.dpi.
   switch (f) {

@@ -22,6 +22,9 @@ struct Bildschirm {
   // The toolkit's scale factor where its environment variable sets one
   // ("QT_SCALE_FACTOR=1.25"); empty where the desktop's dpi decides.
   QString skalierung_umgebung;
+  // Of dpi_x, the desktop's own (Xft.dpi), without the toolkit's scale
+  // factors from the environment.
+  int dpi_desktop = 96;
 };
 
 Bildschirm primaerer_bildschirm();
@@ -86,8 +89,10 @@ enum class Anzeigefall {
 };
 Anzeigefall Anzeigepruefung(bool kleine_schrift, int breite, int hoehe);
 // The message's text; `skalierung_umgebung` (as in Bildschirm) names the
-// toolkit's scale factor as the cause where it is one.
-QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung = {});
+// toolkit's scale factor as the cause where it is one, and `desktop_auch`
+// the desktop's own scaling beside it, so that one message names all there
+// is to change.
+QString Anzeigetext(Anzeigefall f, const QString& skalierung_umgebung = {}, bool desktop_auch = false);
 bool Kleine_Schrift(const Bildschirm& b);
 
 }  // namespace wb

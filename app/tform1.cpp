@@ -235,7 +235,8 @@ void TForm1::Form_create() {
   const Bildschirm b = primaerer_bildschirm();
   const Anzeigefall fall = Anzeigepruefung(Kleine_Schrift(b), b.breite, b.hoehe);
   if (fall != Anzeigefall::Keiner)
-    dialoge_->zeigen(nullptr, DlgArt::Information, OK, Anzeigetext(fall, b.skalierung_umgebung));
+    dialoge_->zeigen(nullptr, DlgArt::Information, OK,
+                     Anzeigetext(fall, b.skalierung_umgebung, b.dpi_desktop != 96));
   Bu1->setVisible(true);
   Bu2->setVisible(false);
   Bu3->setVisible(false);

@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -408,6 +411,76 @@ TEST(Skalenumgebung, AFactorOutsideTheSaneRangeIsTakenOutWithALineNamingIt) {
   EXPECT_EQ(wb::Skalenumgebung_pruefen(), "");
   hatte_f ? qputenv("QT_SCALE_FACTOR", alt_f) : qunsetenv("QT_SCALE_FACTOR");
   hatte_b ? qputenv("QT_SCREEN_SCALE_FACTORS", alt_b) : qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+// Xft.dpi 120 with QT_SCALE_FACTOR 1.5: removing the variable alone leaves
+// 120 dpi and a second message at the next start; the first names both.
+TEST(Anzeigepruefung, WhereTheDesktopAndTheVariableBothScaleTheMessageNamesBoth) {
+  for (const wb::Anzeigefall f : {wb::Anzeigefall::Schrift, wb::Anzeigefall::AufloesungUndSchrift}) {
+    const QString t = wb::Anzeigetext(f, QStringLiteral("QT_SCALE_FACTOR=1.5"), true);
+    EXPECT_TRUE(t.contains(QStringLiteral("Xft.dpi: 96"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Skalierung 100 %"))) << t.toStdString();
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("außerdem   die Umgebungsvariable  QT_SCALE_FACTOR  entfernen   (hier "
+                                  "QT_SCALE_FACTOR=1.5)")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QChar('\n')));
+  }
+}
+
+// The message at start, from the screen as the toolkit reports it. Run with
+// the desktop's dpi (QT_FONT_DPI), the toolkit's factors, and both
+// (tests/CMakeLists.txt): it names each cause there is, and nothing else.
+TEST(Anzeigepruefung, TheMessageAtStartNamesEveryCauseOfTheScale) {
+  const bool desktop = qEnvironmentVariableIntValue("QT_FONT_DPI") > 96;
+  const bool variable =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+  auto dlg = std::make_shared<Antworter>();
+  wb::TForm1 f(dlg);
+  if (!desktop && !variable) {
+    EXPECT_TRUE(dlg->fragen.empty());
+    return;
+  }
+  ASSERT_EQ(dlg->fragen.size(), 1u);
+  const QString t = dlg->fragen[0].text;
+  EXPECT_TRUE(t.contains(QStringLiteral("( 96 dpi )"))) << t.toStdString();
+  EXPECT_EQ(t.contains(QStringLiteral("Xft.dpi: 96")), desktop) << t.toStdString();
+  EXPECT_EQ(t.contains(QStringLiteral("die Umgebungsvariable")), variable) << t.toStdString();
+}
+
+// The message box holds its longest line whole (the toolkit's own caps the
+// width by the screen and cut it); on a screen narrower than that line the
+// lines wrap at their blanks. Run at 1.75 on 1920 x 1080 (a box of at most
+// 617 px before) and at 2 on 800 x 800 (400 px wide) (tests/CMakeLists.txt).
+TEST(QtDialoge, TheMessageShowsEveryLineWholeOnAnyScreen) {
+  const QString text = wb::Anzeigetext(wb::Anzeigefall::AufloesungUndSchrift,
+                                       QStringLiteral("QT_SCREEN_SCALE_FACTORS=Bildschirm=1.75"), true);
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(l, nullptr);
+    const QRect frei = box->screen()->availableGeometry();
+    EXPECT_LE(box->width(), frei.width());
+    EXPECT_TRUE(box->rect().contains(l->geometry())) << "the text reaches past the box";
+    // Each line whole: no wider than the label, or wrapped into its height.
+    int breiteste = 0;
+    for (const QString& z : l->text().split(QChar('\n')))
+      breiteste = std::max(breiteste, l->fontMetrics().horizontalAdvance(z));
+    if (breiteste <= frei.width() - 100) {
+      EXPECT_FALSE(l->wordWrap());
+      EXPECT_GE(l->contentsRect().width(), breiteste);
+    } else {
+      EXPECT_TRUE(l->wordWrap());
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    }
+    geprueft = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  wb::QtDialoge d;
+  d.zeigen(nullptr, wb::DlgArt::Information, wb::OK, text);
+  EXPECT_TRUE(geprueft);
 }
 
 TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {
