@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #if WB_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -171,20 +172,30 @@ xcb_atom_t x_atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-// The frame in device pixels as the window manager states it on the window.
-std::optional<QMargins> x_rahmen(xcb_connection_t* c, xcb_window_t w) {
-  const xcb_atom_t ausmasse = x_atom(c, "_NET_FRAME_EXTENTS");
+// A property of 32-bit values; empty where the window or the property is not.
+// The error of a window that is gone is taken here, not left to the event
+// queue (and the toolkit's warning).
+std::vector<std::uint32_t> x_werte(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t typ) {
+  xcb_generic_error_t* fehler = nullptr;
   xcb_get_property_reply_t* p =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, w, ausmasse, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-  std::optional<QMargins> rand;
-  if (p && p->format == 32 && xcb_get_property_value_length(p) == 16) {
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 4096), &fehler);
+  std::free(fehler);
+  std::vector<std::uint32_t> werte;
+  if (p && p->format == 32) {
     const auto* d = static_cast<const std::uint32_t*>(xcb_get_property_value(p));
-    // left, right, top, bottom
-    rand = QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]),
-                    static_cast<int>(d[3]));
+    werte.assign(d, d + xcb_get_property_value_length(p) / 4);
   }
   std::free(p);
-  return rand;
+  return werte;
+}
+
+// The frame in device pixels as the window manager states it on the window.
+std::optional<QMargins> x_rahmen(xcb_connection_t* c, xcb_window_t w) {
+  const std::vector<std::uint32_t> d = x_werte(c, w, x_atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (d.size() != 4) return std::nullopt;
+  // left, right, top, bottom
+  return QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]),
+                  static_cast<int>(d[3]));
 }
 
 }  // namespace
@@ -215,19 +226,14 @@ void Fensterrahmen_erfragen(QWidget& w) {
   if (!g) return;
   const xcb_window_t wurzel = g->root;
   std::free(g);
-  // Only a window manager that says it answers (EWMH) is asked.
-  const xcb_atom_t unterstuetzt = x_atom(c, "_NET_SUPPORTED"),
+  // Only a running window manager that says it answers (EWMH) is asked: its
+  // check window names itself, and dies with it.
+  const xcb_atom_t pruefung = x_atom(c, "_NET_SUPPORTING_WM_CHECK"),
                    frage = x_atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-  xcb_get_property_reply_t* p = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, wurzel, unterstuetzt, XCB_ATOM_ATOM, 0, 4096), nullptr);
-  bool bietet = false;
-  if (p && p->format == 32) {
-    const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
-    bietet = std::find(a, a + xcb_get_property_value_length(p) / 4, frage) !=
-             a + xcb_get_property_value_length(p) / 4;
-  }
-  std::free(p);
-  if (!bietet || x_rahmen(c, fenster)) return;
+  const std::vector<std::uint32_t> wm = x_werte(c, wurzel, pruefung, XCB_ATOM_WINDOW);
+  if (wm.size() != 1 || x_werte(c, wm[0], pruefung, XCB_ATOM_WINDOW) != wm) return;
+  const std::vector<std::uint32_t> bietet = x_werte(c, wurzel, x_atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  if (std::find(bietet.begin(), bietet.end(), frage) == bietet.end() || x_rahmen(c, fenster)) return;
   xcb_client_message_event_t nachricht{};
   nachricht.response_type = XCB_CLIENT_MESSAGE;
   nachricht.format = 32;
@@ -236,9 +242,9 @@ void Fensterrahmen_erfragen(QWidget& w) {
   xcb_send_event(c, 0, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&nachricht));
   xcb_flush(c);
-  // The answer is a property on the window; a window manager that has gone
-  // without taking its word back costs this wait once.
-  for (int i = 0; i < 60 && !x_rahmen(c, fenster); ++i)
+  // The answer is a property on the window. A busy window manager answers
+  // late, but it would map the window no sooner: the wait costs nothing there.
+  for (int i = 0; i < 300 && !x_rahmen(c, fenster); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 #else
   (void)w;
