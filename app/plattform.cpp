@@ -111,7 +111,7 @@ Bildschirm primaerer_bildschirm() {
   b.dpi_x = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r));
   b.dpi_desktop = static_cast<int>(std::lround(s->logicalDotsPerInchX() * r / Umgebungsfaktor(*s)));
   b.flaeche = s->geometry();
-  b.frei = s->availableGeometry();
+  b.frei = Sicher_frei(s->availableGeometry(), s->geometry().topLeft(), r);
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
     const QByteArray v = qgetenv(name);
     if (!v.isEmpty() && v != "1" && b.skalierung_umgebung.isEmpty())
@@ -154,6 +154,28 @@ Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize 
   const QPoint ort(frei.left() + std::max(0, (frei.width() - ganz.width()) / 2),
                    frei.top() + std::max(0, (frei.height() - ganz.height()) / 2));
   return {ort, client};
+}
+
+QRect Sicher_frei(const QRect& frei, QPoint ursprung, double r) {
+  if (r == std::floor(r)) return frei;
+  // Per axis, from the screen's corner: the first edge where the device's
+  // may lie at most (a window's corner, rounded, must not come before it),
+  // the far edge where it may lie at least (a window's corner and size,
+  // each rounded, may reach one device pixel further).
+  const auto anfang = [r](int e) {
+    if (e == 0) return 0;
+    const double n = std::floor((e + 0.5) * r);
+    return static_cast<int>(std::ceil((n + 0.5) / r - 1e-9));
+  };
+  const auto ende = [r](int e, bool verschoben) {
+    const double n = std::ceil((e - (verschoben ? 1.0 : 0.5)) * r - 1e-9);
+    return static_cast<int>(std::floor((n - 1) / r + 1e-9));
+  };
+  const QRect rel = frei.translated(-ursprung);
+  const int l = anfang(rel.left()), o = anfang(rel.top());
+  const int re = ende(rel.left() + rel.width(), rel.left() != 0),
+            u = ende(rel.top() + rel.height(), rel.top() != 0);
+  return QRect(l, o, re - l, u - o).translated(ursprung);
 }
 
 #if WB_XCB

@@ -69,6 +69,15 @@ struct Fensterplatz {
 };
 Fensterplatz Fensterplatz_fuer(const Bildschirm& b, const QMargins& rand, QSize normal);
 
+// At a fractional pixel ratio the toolkit gives the screen's free area in
+// rounded units (its edges up to half a unit, a shifted edge a whole unit,
+// beyond the device's pixels), and a window's corner and size are rounded
+// once more. Within the area returned, a window with its frame (margins
+// rounded up) lies in the device's free area whatever the rounding; at a
+// whole ratio it is `frei` itself. `ursprung`: the screen's corner, where
+// the toolkit's units and the device's meet.
+QRect Sicher_frei(const QRect& frei, QPoint ursprung, double verhaeltnis);
+
 // The frame a window manager puts around the window `w`, in the units windows
 // are placed in, rounded up (at a fractional pixel ratio the whole frame then
 // fits where the place leaves room for it); none while no frame is known.

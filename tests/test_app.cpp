@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -363,6 +364,57 @@ TEST(Fensterplatz, TheFrameGoesToTheTablesPlaceOrTheWindowShrinksToTheFreeArea) 
     EXPECT_TRUE(c.frei.contains(QRect(p.rahmen, p.client.grownBy(c.rand))))
         << wo << ": not wholly on the screen";
   }
+}
+
+// At a fractional ratio the toolkit rounds the screen's free area to its
+// units, and the window's corner and size once more. Modelled here for every
+// screen from 600 to 1500 device pixels, with and without a panel, at
+// several ratios: the frame placed in the safe area never leaves the free
+// device pixels, and shrunk to fit it leaves few of them unused.
+TEST(Fensterplatz, AtAFractionalRatioTheFrameStaysOnTheScreensPixelsWhateverTheRounding) {
+  const auto runden = [](double d) { return static_cast<int>(std::floor(d + 0.5)); };  // qRound, d >= 0
+  const QSize normal(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
+  int faelle = 0;
+  for (const double r : {1.1, 1.25, 1.5, 1.75, 2.25})
+    for (const QMargins rand_g : {QMargins(1, 20, 1, 5), QMargins(4, 29, 4, 4)})
+      for (const int panel : {0, 27, 37})
+        for (int n = 600; n <= 1500; ++n) {
+          // The device: a screen of n x n pixels, a panel along its top and its left.
+          const int l = runden(n / r);
+          const QRect frei(runden(panel / r), runden(panel / r), runden((n - panel) / r),
+                           runden((n - panel) / r));
+          wb::Bildschirm b;
+          b.flaeche = QRect(0, 0, l, l);
+          b.frei = wb::Sicher_frei(frei, QPoint(0, 0), r);
+          const auto auf = [r](int d) { return static_cast<int>(std::ceil(d / r - 1e-9)); };
+          const QMargins rand(auf(rand_g.left()), auf(rand_g.top()), auf(rand_g.right()),
+                              auf(rand_g.bottom()));
+          const wb::Fensterplatz p = wb::Fensterplatz_fuer(b, rand, normal);
+          const QPoint c = p.rahmen + QPoint(rand.left(), rand.top());
+          const int x = runden(c.x() * r), y = runden(c.y() * r);
+          const int w = runden(p.client.width() * r), h = runden(p.client.height() * r);
+          const int links = x - rand_g.left(), oben = y - rand_g.top();
+          const int rechts = x + w + rand_g.right(), unten = y + h + rand_g.bottom();
+          const std::string wo = std::to_string(n) + " px at " + std::to_string(r) + ", panel " +
+                                 std::to_string(panel) + ", frame top " + std::to_string(rand_g.top());
+          ASSERT_GE(links, panel) << wo;
+          ASSERT_GE(oben, panel) << wo;
+          ASSERT_LE(rechts, n) << wo;
+          ASSERT_LE(unten, n) << wo;
+          // What the rounding costs: a pixel, and a unit for each edge and margin.
+          const int verlust = static_cast<int>(2 + 3 * r);
+          if (p.client.height() < normal.height()) {
+            ASSERT_GE(unten, n - verlust) << wo;
+          }
+          if (p.client.width() < normal.width()) {
+            ASSERT_GE(rechts, n - verlust) << wo;
+          }
+          ++faelle;
+        }
+  EXPECT_EQ(faelle, 5 * 2 * 3 * 901);
+  // At a whole ratio the toolkit's area is exact.
+  EXPECT_EQ(wb::Sicher_frei(QRect(0, 28, 1280, 996), QPoint(0, 0), 1), QRect(0, 28, 1280, 996));
+  EXPECT_EQ(wb::Sicher_frei(QRect(1920, 0, 960, 540), QPoint(1920, 0), 2), QRect(1920, 0, 960, 540));
 }
 
 TEST(Anzeigepruefung, WhereTheToolkitsScaleFactorIsTheCauseTheMessageNamesItNotXftDpi) {
