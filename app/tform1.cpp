@@ -270,9 +270,9 @@ void TForm1::platzieren() {
   const std::optional<QMargins> rahmen = Fensterrahmen(*this);
   rand_ = rahmen.value_or(QMargins());
   const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand_, QSize(CLIENT_BREITE, CLIENT_HOEHE));
-  // The client area at its place inside the frame, in one step: placed by
-  // the frame's corner, the window manager put the client area there when
-  // the frame was not known yet.
+  // The client area inside the frame's place, in one step: a move by the
+  // frame's corner put the client area itself there while the frame was not
+  // known yet, its title bar above the screen.
   setGeometry(QRect(p.rahmen + QPoint(rand_.left(), rand_.top()), p.client));
   // Without a known frame (a window manager that does not say it before the
   // window shows) the place is taken again once the frame is known.
