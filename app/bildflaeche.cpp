@@ -76,7 +76,15 @@ double Bildflaeche::massstab() const {
     return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_) / FLAECHE_HOEHE));
   // A small screen: the picture shrinks into the space above the control
   // row, which keeps its size.
-  return std::max(0.25, std::min(b / BILD_BREITE, (h - (BILD_HOEHE - FLAECHE_HOEHE)) / FLAECHE_HOEHE));
+  return std::max(0.25, std::min(b / BILD_BREITE, (h - unten_) / FLAECHE_HOEHE));
+}
+
+void Bildflaeche::unten_frei_lassen(int unten, bool zeichnen) {
+  if (unten == unten_) return;
+  unten_ = unten;
+  if (!zeichnen || !gezeichnet_ || eins_zu_eins()) return;
+  skaliert_zeichnen(false);
+  update();
 }
 
 QRect Bildflaeche::bildbereich() const {

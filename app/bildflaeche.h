@@ -57,6 +57,11 @@ class Bildflaeche : public QWidget {
   // shrinks. At the normal size on a screen of ratio 1 it shows the canvas's
   // own pixels; otherwise it is drawn at the device's pixels.
   double massstab() const;
+  // Smaller than its normal size, the picture leaves `unten` pixels at the
+  // bottom: 22 where the control row is one line (its radio groups reach up
+  // into the picture's empty bottom), more where it wraps. `zeichnen`: draw
+  // the picture anew now if that changes it (not when a resize follows).
+  void unten_frei_lassen(int unten, bool zeichnen = true);
   // Where the picture lies in the widget and how large it is there.
   QRect bildbereich() const;
   // The picture at the device's pixels (with the screen's pixel ratio); null
@@ -77,6 +82,7 @@ class Bildflaeche : public QWidget {
 
   std::shared_ptr<Dialoge> dialoge_;
   int reihe_;
+  int unten_ = BILD_HOEHE - FLAECHE_HOEHE;
   RasterCanvas canvas_;
   Arbeitsdaten a_;
   Einstellungen gezeigt_;

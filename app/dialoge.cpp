@@ -1,13 +1,16 @@
 #include "app/dialoge.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTranslator>
 #include <QWidget>
 
@@ -30,8 +33,50 @@ QTranslator* Qt_Uebersetzung_laden(QCoreApplication& app) {
   return t;
 }
 
+namespace {
+
+// The toolkit's box caps its width (at 613 px on a 1366 x 768 screen at 1.25,
+// at 617 px on 1920 x 1080 at 1.75) and cut the longer lines at its right
+// edge. This one is as wide as its longest line; where the screen is
+// narrower, the lines wrap at their blanks instead.
+class Meldungsbox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool r = QMessageBox::event(e);
+    // After the toolkit's own sizing, which runs at these two.
+    if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) passend_machen();
+    return r;
+  }
+
+ private:
+  void passend_machen() {
+    auto* l = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!l || !layout()) return;
+    l->setWordWrap(false);
+    layout()->activate();
+    int breite = layout()->totalMinimumSize().width();
+    if (const QScreen* s = screen()) {
+      // The frame a window manager adds is left free beside the box.
+      const int frei = s->availableGeometry().width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+      if (breite > frei) {
+        l->setWordWrap(true);
+        breite = frei;
+      }
+    }
+    const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite)
+                                                    : layout()->totalMinimumSize().height();
+    setFixedSize(breite, hoehe);
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+};
+
+}  // namespace
+
 DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) {
-  QMessageBox box(parent);
+  Meldungsbox box(parent);
   switch (art) {
     case DlgArt::Information:
       box.setIcon(QMessageBox::Information);
@@ -51,10 +96,6 @@ DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QStri
   // returns only: the box grows to the longest line instead of wrapping it.
   box.setTextFormat(Qt::PlainText);
   box.setText(zeilen(text));
-  if (auto* l = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    l->setWordWrap(false);
-    l->setMinimumWidth(l->sizeHint().width());
-  }
   QMessageBox::StandardButtons b;
   if (knoepfe & Ja) b |= QMessageBox::Yes;
   if (knoepfe & Nein) b |= QMessageBox::No;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "app/dialoge.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (const std::string m = wb::Skalenumgebung_pruefen(); !m.empty()) std::fputs(m.c_str(), stderr);
   wb::Skalierung_einrichten();
   std::fflush(stderr);
   echter_stderr = dup(2);

@@ -9,12 +9,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
@@ -231,7 +235,8 @@ void TForm1::Form_create() {
   const Bildschirm b = primaerer_bildschirm();
   const Anzeigefall fall = Anzeigepruefung(Kleine_Schrift(b), b.breite, b.hoehe);
   if (fall != Anzeigefall::Keiner)
-    dialoge_->zeigen(nullptr, DlgArt::Information, OK, Anzeigetext(fall, b.skalierung_umgebung));
+    dialoge_->zeigen(nullptr, DlgArt::Information, OK,
+                     Anzeigetext(fall, b.skalierung_umgebung, b.dpi_desktop != 96));
   Bu1->setVisible(true);
   Bu2->setVisible(false);
   Bu3->setVisible(false);
@@ -242,27 +247,41 @@ void TForm1::Form_active() {
     erste_aktivierung_erfolgt_ = true;
     // Numbers are written with a point, whatever the desktop's locale says.
     std::setlocale(LC_NUMERIC, "C");
+    // Before the window shows: the window manager's frame, so that the
+    // window opens at its place at once.
+    Fensterrahmen_erfragen(*this);
     platzieren();
     setWindowTitle(Banner());
     CBu->setCurrentIndex(0);
     CBfabt->setCurrentIndex(0);
-  } else if (platz_offen_ && frameGeometry() != geometry())
-    platzieren();  // the window manager's frame is known now: the frame goes to the place
+  } else {
+    platz_pruefen();
+  }
   update();
   Bild_zeichnen();
 }
 
 void TForm1::platzieren() {
-  const QRect rahmen = frameGeometry(), innen = geometry();
-  const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
-                      rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
-  const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand, QSize(CLIENT_BREITE, CLIENT_HOEHE));
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != p.client) resize(p.client);
-  // A window's position is its frame's.
-  move(p.rahmen);
-  // Without a frame yet (shown, not yet framed by the window manager) the
-  // place is taken again once the frame is known.
-  platz_offen_ = rand.isNull();
+  // Maximised or full screen, the window manager decides.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    platz_offen_ = false;
+    return;
+  }
+  const std::optional<QMargins> rahmen = Fensterrahmen(*this);
+  rand_ = rahmen.value_or(QMargins());
+  const Fensterplatz p = Fensterplatz_fuer(primaerer_bildschirm(), rand_, QSize(CLIENT_BREITE, CLIENT_HOEHE));
+  // The client area inside the frame's place, in one step: a move by the
+  // frame's corner put the client area itself there while the frame was not
+  // known yet, its title bar above the screen.
+  setGeometry(QRect(p.rahmen + QPoint(rand_.left(), rand_.top()), p.client));
+  // Without a known frame (a window manager that does not say it before the
+  // window shows) the place is taken again once the frame is known.
+  platz_offen_ = !rahmen;
+}
+
+void TForm1::platz_pruefen() {
+  if (!platz_offen_) return;
+  if (const std::optional<QMargins> rahmen = Fensterrahmen(*this); rahmen && *rahmen != rand_) platzieren();
 }
 
 void TForm1::Bende_click() { close(); }
@@ -371,25 +390,102 @@ void TForm1::Bild_zeichnen() {
 
 void TForm1::Vollbild_umschalten() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
+namespace {
+
+// A piece of the control row that stays whole where the row wraps: a panel
+// with the control it names (the table lists the panel right before it), or
+// one control alone.
+struct Stueck {
+  std::vector<std::pair<QWidget*, QRect>> teile;  // with their places in the table
+  int links, rechts, band;                        // band: the table's line of the row
+  bool sichtbar() const {
+    return std::any_of(teile.begin(), teile.end(), [](const auto& t) { return !t.first->isHidden(); });
+  }
+};
+
+}  // namespace
+
 void TForm1::ansicht_anordnen() {
-  Bild->setGeometry(rect());
-  const double k = Bild->massstab();
-  const QRect bild = Bild->bildbereich();
-  const QPoint reihe(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+  std::vector<Stueck> reihe;
+  std::vector<std::pair<QWidget*, QRect>> im_bild;
+  bool panel_davor = false;
   for (const Steuerelement& e : STEUERREIHE) {
     if (e.art == Steuerart::Beschriftung) continue;  // moves with its panel
     QWidget* w = findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())),
                                      Qt::FindDirectChildrenOnly);
     const QRect normal = normalort(e);
-    if (normal.top() >= REIHE_OBEN) {
-      w->move(normal.topLeft() + reihe);
-    } else {
-      // In the picture (the step buttons): at the same spot of the grown
-      // picture, at their own size.
-      const QPointF mitte = QRectF(normal).center();
-      w->move(static_cast<int>(std::lround(bild.x() + mitte.x() * k - normal.width() / 2.0)),
-              static_cast<int>(std::lround(bild.y() + mitte.y() * k - normal.height() / 2.0)));
+    if (normal.top() < REIHE_OBEN) {
+      im_bild.push_back({w, normal});
+      continue;
     }
+    if (!panel_davor)
+      reihe.push_back({{}, normal.left(), normal.left(), (normal.top() - REIHE_OBEN) / REIHE_HOEHE});
+    Stueck& s = reihe.back();
+    s.teile.push_back({w, normal});
+    s.links = std::min(s.links, normal.left());
+    s.rechts = std::max(s.rechts, normal.left() + normal.width());
+    panel_davor = e.art == Steuerart::Panel;
+  }
+
+  // Where the window is as wide as the row, the row as laid out, centred in a
+  // wider window. Narrower, the row wraps between its pieces, line under line
+  // at the bottom, the lines at the left of a block centred across: every
+  // control keeps its size and stays in the window.
+  const bool passt = std::all_of(reihe.begin(), reihe.end(),
+                                 [&](const Stueck& s) { return !s.sichtbar() || s.rechts <= width(); });
+  int unten = CLIENT_HOEHE - FLAECHE_HOEHE;
+  if (passt) {
+    const QPoint versatz(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+    for (const Stueck& s : reihe)
+      for (const auto& [w, normal] : s.teile) w->move(normal.topLeft() + versatz);
+  } else {
+    struct Zeile {
+      int anfang, breite;
+      std::vector<const Stueck*> stuecke;
+    };
+    std::vector<const Stueck*> folge;
+    for (const Stueck& s : reihe)
+      if (s.sichtbar()) folge.push_back(&s);
+    std::stable_sort(folge.begin(), folge.end(), [](const Stueck* a, const Stueck* b) {
+      return a->band != b->band ? a->band < b->band : a->links < b->links;
+    });
+    std::vector<Zeile> zeilen;
+    for (const Stueck* s : folge) {
+      if (zeilen.empty() || s->band != zeilen.back().stuecke.back()->band ||
+          s->rechts - zeilen.back().anfang > width())
+        zeilen.push_back({s->links, 0, {}});
+      zeilen.back().stuecke.push_back(s);
+      zeilen.back().breite = s->rechts - zeilen.back().anfang;
+    }
+    int block = 0;
+    for (const Zeile& z : zeilen) block = std::max(block, z.breite);
+    const int links = std::max(0, (width() - block) / 2);
+    const int n = static_cast<int>(zeilen.size());
+    int oben = height();
+    for (int i = 0; i < n; ++i) {
+      const int zeile_oben = height() - (n - i) * REIHE_HOEHE;
+      for (const Stueck* s : zeilen[static_cast<std::size_t>(i)].stuecke)
+        for (const auto& [w, normal] : s->teile) {
+          const QPoint ort(links + normal.left() - zeilen[static_cast<std::size_t>(i)].anfang,
+                           zeile_oben + normal.top() - REIHE_OBEN - s->band * REIHE_HOEHE);
+          w->move(ort);
+          oben = std::min(oben, ort.y());
+        }
+    }
+    // The picture stays above the whole wrapped row.
+    unten = height() - oben;
+  }
+
+  Bild->unten_frei_lassen(unten, Bild->size() == size());
+  Bild->setGeometry(rect());
+  // In the picture (the step buttons): at the same spot of the grown or
+  // shrunk picture, at their own size.
+  const double k = Bild->massstab();
+  const QRect bild = Bild->bildbereich();
+  for (const auto& [w, normal] : im_bild) {
+    const QPointF mitte = QRectF(normal).center();
+    w->move(static_cast<int>(std::lround(bild.x() + mitte.x() * k - normal.width() / 2.0)),
+            static_cast<int>(std::lround(bild.y() + mitte.y() * k - normal.height() / 2.0)));
   }
 }
 
@@ -408,6 +504,13 @@ void TForm1::showEvent(QShowEvent* e) {
   // Without a window manager no activation may ever come: the first showing
   // counts as the first activation.
   if (!erste_aktivierung_erfolgt_) Form_active();
+}
+
+void TForm1::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // The window manager has framed the window: whatever the order of its
+  // events and the activation, the frame is checked as soon as it is there.
+  if (erste_aktivierung_erfolgt_) platz_pruefen();
 }
 
 void TForm1::changeEvent(QEvent* e) {

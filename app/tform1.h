@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the control row, the settings state and the handlers. The
 // picture is its own widget beneath the controls (app/bildflaeche.h).
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -27,6 +28,9 @@ inline constexpr int CLIENT_HOEHE = 708;
 // The control row's top: its radio groups reach up into the picture's gap
 // between the columns.
 inline constexpr int REIHE_OBEN = 678;
+// One line of the control row; where the window is narrower than the row, the
+// row wraps into more such lines.
+inline constexpr int REIHE_HOEHE = CLIENT_HOEHE - REIHE_OBEN;
 
 QString Banner();
 
@@ -105,14 +109,17 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   void Bild_zeichnen();
   void steuerung_anlegen();
   void ansicht_anordnen();
-  // The window's place and size on the screen at its first activation.
+  // The window's place and size on the screen at its first activation; once
+  // more when the window manager's frame turns out other than taken.
   void platzieren();
+  void platz_pruefen();
   void gruppenfarben_setzen(QGroupBox* g);
 
   std::shared_ptr<Dialoge> dialoge_;
@@ -123,6 +130,7 @@ class TForm1 : public QWidget {
   long redraws_ = 0;
   bool erste_aktivierung_erfolgt_ = false;
   bool platz_offen_ = false;
+  QMargins rand_;  // the frame the place was taken with
 };
 
 }  // namespace wb

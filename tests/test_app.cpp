@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -362,6 +366,57 @@ TEST(Fensterplatz, TheFrameGoesToTheTablesPlaceOrTheWindowShrinksToTheFreeArea) 
   }
 }
 
+// At a fractional ratio the toolkit rounds the screen's free area to its
+// units, and the window's corner and size once more. Modelled here for every
+// screen from 600 to 1500 device pixels, with and without a panel, at
+// several ratios: the frame placed in the safe area never leaves the free
+// device pixels, and shrunk to fit it leaves few of them unused.
+TEST(Fensterplatz, AtAFractionalRatioTheFrameStaysOnTheScreensPixelsWhateverTheRounding) {
+  const auto runden = [](double d) { return static_cast<int>(std::floor(d + 0.5)); };  // qRound, d >= 0
+  const QSize normal(wb::CLIENT_BREITE, wb::CLIENT_HOEHE);
+  int faelle = 0;
+  for (const double r : {1.1, 1.25, 1.5, 1.75, 2.25})
+    for (const QMargins rand_g : {QMargins(1, 20, 1, 5), QMargins(4, 29, 4, 4)})
+      for (const int panel : {0, 27, 37})
+        for (int n = 600; n <= 1500; ++n) {
+          // The device: a screen of n x n pixels, a panel along its top and its left.
+          const int l = runden(n / r);
+          const QRect frei(runden(panel / r), runden(panel / r), runden((n - panel) / r),
+                           runden((n - panel) / r));
+          wb::Bildschirm b;
+          b.flaeche = QRect(0, 0, l, l);
+          b.frei = wb::Sicher_frei(frei, QPoint(0, 0), r);
+          const auto auf = [r](int d) { return static_cast<int>(std::ceil(d / r - 1e-9)); };
+          const QMargins rand(auf(rand_g.left()), auf(rand_g.top()), auf(rand_g.right()),
+                              auf(rand_g.bottom()));
+          const wb::Fensterplatz p = wb::Fensterplatz_fuer(b, rand, normal);
+          const QPoint c = p.rahmen + QPoint(rand.left(), rand.top());
+          const int x = runden(c.x() * r), y = runden(c.y() * r);
+          const int w = runden(p.client.width() * r), h = runden(p.client.height() * r);
+          const int links = x - rand_g.left(), oben = y - rand_g.top();
+          const int rechts = x + w + rand_g.right(), unten = y + h + rand_g.bottom();
+          const std::string wo = std::to_string(n) + " px at " + std::to_string(r) + ", panel " +
+                                 std::to_string(panel) + ", frame top " + std::to_string(rand_g.top());
+          ASSERT_GE(links, panel) << wo;
+          ASSERT_GE(oben, panel) << wo;
+          ASSERT_LE(rechts, n) << wo;
+          ASSERT_LE(unten, n) << wo;
+          // What the rounding costs: a pixel, and a unit for each edge and margin.
+          const int verlust = static_cast<int>(2 + 3 * r);
+          if (p.client.height() < normal.height()) {
+            ASSERT_GE(unten, n - verlust) << wo;
+          }
+          if (p.client.width() < normal.width()) {
+            ASSERT_GE(rechts, n - verlust) << wo;
+          }
+          ++faelle;
+        }
+  EXPECT_EQ(faelle, 5 * 2 * 3 * 901);
+  // At a whole ratio the toolkit's area is exact.
+  EXPECT_EQ(wb::Sicher_frei(QRect(0, 28, 1280, 996), QPoint(0, 0), 1), QRect(0, 28, 1280, 996));
+  EXPECT_EQ(wb::Sicher_frei(QRect(1920, 0, 960, 540), QPoint(1920, 0), 2), QRect(1920, 0, 960, 540));
+}
+
 TEST(Anzeigepruefung, WhereTheToolkitsScaleFactorIsTheCauseTheMessageNamesItNotXftDpi) {
   for (const wb::Anzeigefall f : {wb::Anzeigefall::Schrift, wb::Anzeigefall::AufloesungUndSchrift}) {
     EXPECT_TRUE(wb::Anzeigetext(f).contains(QStringLiteral("Xft.dpi: 96")));
@@ -369,6 +424,115 @@ TEST(Anzeigepruefung, WhereTheToolkitsScaleFactorIsTheCauseTheMessageNamesItNotX
     EXPECT_FALSE(t.contains(QStringLiteral("Xft.dpi"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("QT_SCALE_FACTOR=1.25"))) << t.toStdString();
   }
+}
+
+// A scale factor of 0, below 0, not a number or huge gave a window of no size
+// and a process nobody could see: such a value is taken out of the
+// environment before the toolkit starts, with a line naming it.
+TEST(Skalenumgebung, AFactorOutsideTheSaneRangeIsTakenOutWithALineNamingIt) {
+  struct Fall {
+    const char* wert;
+    bool zulaessig;
+  };
+  for (const Fall& c : {Fall{"1", true}, Fall{"1.25", true}, Fall{"0.5", true}, Fall{"5", true},
+                        Fall{" 1.75 ", true}, Fall{"+2", true}, Fall{"0", false}, Fall{"-1", false},
+                        Fall{"nan", false}, Fall{"inf", false}, Fall{"1e9", false}, Fall{"0.49", false},
+                        Fall{"5.01", false}, Fall{"abc", false}, Fall{"1,5", false}, Fall{"1.5x", false}}) {
+    EXPECT_EQ(wb::Skalenfaktor_zulaessig(c.wert), c.zulaessig) << c.wert;
+    EXPECT_EQ(wb::Bildschirmfaktoren_zulaessig(c.wert), c.zulaessig) << c.wert;
+  }
+  for (const Fall& c :
+       {Fall{"1.5;2", true}, Fall{"HDMI-1=2;DP-1=1.25", true}, Fall{"2;", true}, Fall{"HDMI-1=0", false},
+        Fall{"1.5;nan", false}, Fall{"DP-1=1e9;HDMI-1=1", false}, Fall{"HDMI-1=", false}})
+    EXPECT_EQ(wb::Bildschirmfaktoren_zulaessig(c.wert), c.zulaessig) << c.wert;
+
+  const QByteArray alt_f = qgetenv("QT_SCALE_FACTOR"), alt_b = qgetenv("QT_SCREEN_SCALE_FACTORS");
+  const bool hatte_f = qEnvironmentVariableIsSet("QT_SCALE_FACTOR"),
+             hatte_b = qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+  setenv("QT_SCALE_FACTOR", "1e9", 1);
+  setenv("QT_SCREEN_SCALE_FACTORS", "HDMI-1=1.5", 1);
+  const std::string m = wb::Skalenumgebung_pruefen();
+  EXPECT_NE(m.find("QT_SCALE_FACTOR=1e9 ignored"), std::string::npos) << m;
+  EXPECT_EQ(m.find("QT_SCREEN_SCALE_FACTORS"), std::string::npos) << m;
+  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+  EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS"), "HDMI-1=1.5");
+  setenv("QT_SCREEN_SCALE_FACTORS", "0", 1);
+  EXPECT_NE(wb::Skalenumgebung_pruefen().find("QT_SCREEN_SCALE_FACTORS=0 ignored"), std::string::npos);
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
+  EXPECT_EQ(wb::Skalenumgebung_pruefen(), "");
+  hatte_f ? qputenv("QT_SCALE_FACTOR", alt_f) : qunsetenv("QT_SCALE_FACTOR");
+  hatte_b ? qputenv("QT_SCREEN_SCALE_FACTORS", alt_b) : qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+// Xft.dpi 120 with QT_SCALE_FACTOR 1.5: removing the variable alone leaves
+// 120 dpi and a second message at the next start; the first names both.
+TEST(Anzeigepruefung, WhereTheDesktopAndTheVariableBothScaleTheMessageNamesBoth) {
+  for (const wb::Anzeigefall f : {wb::Anzeigefall::Schrift, wb::Anzeigefall::AufloesungUndSchrift}) {
+    const QString t = wb::Anzeigetext(f, QStringLiteral("QT_SCALE_FACTOR=1.5"), true);
+    EXPECT_TRUE(t.contains(QStringLiteral("Xft.dpi: 96"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Skalierung 100 %"))) << t.toStdString();
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("außerdem   die Umgebungsvariable  QT_SCALE_FACTOR  entfernen   (hier "
+                                  "QT_SCALE_FACTOR=1.5)")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QChar('\n')));
+  }
+}
+
+// The message at start, from the screen as the toolkit reports it. Run with
+// the desktop's dpi (QT_FONT_DPI), the toolkit's factors, and both
+// (tests/CMakeLists.txt): it names each cause there is, and nothing else.
+TEST(Anzeigepruefung, TheMessageAtStartNamesEveryCauseOfTheScale) {
+  const bool desktop = qEnvironmentVariableIntValue("QT_FONT_DPI") > 96;
+  const bool variable =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+  auto dlg = std::make_shared<Antworter>();
+  wb::TForm1 f(dlg);
+  if (!desktop && !variable) {
+    EXPECT_TRUE(dlg->fragen.empty());
+    return;
+  }
+  ASSERT_EQ(dlg->fragen.size(), 1u);
+  const QString t = dlg->fragen[0].text;
+  EXPECT_TRUE(t.contains(QStringLiteral("( 96 dpi )"))) << t.toStdString();
+  EXPECT_EQ(t.contains(QStringLiteral("Xft.dpi: 96")), desktop) << t.toStdString();
+  EXPECT_EQ(t.contains(QStringLiteral("die Umgebungsvariable")), variable) << t.toStdString();
+}
+
+// The message box holds its longest line whole (the toolkit's own caps the
+// width by the screen and cut it); on a screen narrower than that line the
+// lines wrap at their blanks. Run at 1.75 on 1920 x 1080 (a box of at most
+// 617 px before) and at 2 on 800 x 800 (400 px wide) (tests/CMakeLists.txt).
+TEST(QtDialoge, TheMessageShowsEveryLineWholeOnAnyScreen) {
+  const QString text = wb::Anzeigetext(wb::Anzeigefall::AufloesungUndSchrift,
+                                       QStringLiteral("QT_SCREEN_SCALE_FACTORS=Bildschirm=1.75"), true);
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(l, nullptr);
+    const QRect frei = box->screen()->availableGeometry();
+    EXPECT_LE(box->width(), frei.width());
+    EXPECT_TRUE(box->rect().contains(l->geometry())) << "the text reaches past the box";
+    // Each line whole: no wider than the label, or wrapped into its height.
+    int breiteste = 0;
+    for (const QString& z : l->text().split(QChar('\n')))
+      breiteste = std::max(breiteste, l->fontMetrics().horizontalAdvance(z));
+    if (breiteste <= frei.width() - 100) {
+      EXPECT_FALSE(l->wordWrap());
+      EXPECT_GE(l->contentsRect().width(), breiteste);
+    } else {
+      EXPECT_TRUE(l->wordWrap());
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    }
+    geprueft = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  wb::QtDialoge d;
+  d.zeigen(nullptr, wb::DlgArt::Information, wb::OK, text);
+  EXPECT_TRUE(geprueft);
 }
 
 TEST(FensterVorDemZeigen, VonVornDrawsTheStartPicture) {

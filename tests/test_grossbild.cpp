@@ -22,6 +22,7 @@
 #include "canvas/skalen_canvas.h"
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
+#include "plot/steuerreihe.h"
 
 namespace {
 
@@ -152,6 +153,74 @@ TEST_F(Fenster, OnASmallScreenThePictureShrinksAboveTheWholeControlRow) {
     const QImage b(reinterpret_cast<const uchar*>(soll.pixels()), soll.width(), soll.height(),
                    soll.width() * 4, QImage::Format_RGB32);
     EXPECT_EQ(gemalt(f->Bild).copy(QRect(bild.topLeft(), b.size())), b);
+  }
+}
+
+// The control row's widgets (the step buttons lie in the picture), in the
+// table's order.
+std::vector<QWidget*> reihe(const wb::TForm1& f) {
+  std::vector<QWidget*> w;
+  for (const wb::Steuerelement& e : wb::STEUERREIHE)
+    if (e.art != wb::Steuerart::Beschriftung && e.oben >= wb::REIHE_OBEN)
+      w.push_back(
+          f.findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()))));
+  return w;
+}
+
+// Narrower than the control row (800 x 600, 1366 x 768 and 1280 x 800 at 150 %,
+// each with and without a frame, and the smallest window): the row wraps, every
+// control at its own size, inside the window, on no other, in the table's
+// reading order; the picture shrinks into the window's width and the space
+// above the row.
+TEST_F(Fenster, NarrowerThanTheControlRowTheRowWrapsAndThePictureFitsAboveIt) {
+  schwer(*f);
+  const std::vector<QWidget*> zeile = reihe(*f);
+  std::vector<QSize> normal;
+  for (QWidget* w : zeile) normal.push_back(w->size());
+  for (const QSize g : {QSize(800, 600), QSize(798, 575), QSize(910, 512), QSize(909, 496), QSize(853, 533),
+                        QSize(851, 516), f->minimumSize(), QSize(1016, 708)}) {
+    groesse(f.get(), g);
+    const std::string wo = std::to_string(g.width()) + "x" + std::to_string(g.height());
+    ASSERT_EQ(f->size(), g) << wo;
+    int oben = g.height();
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+      QWidget* w = zeile[i];
+      const std::string name = w->objectName().toStdString() + " at " + wo;
+      EXPECT_EQ(w->size(), normal[i]) << name;
+      EXPECT_TRUE(f->rect().contains(w->geometry())) << name;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(w->geometry().intersects(zeile[j]->geometry()))
+            << name << " lies on " << zeile[j]->objectName().toStdString();
+      // Read line by line from the left, the controls come in the table's order.
+      if (i > 0) {
+        const QRect davor = zeile[i - 1]->geometry();
+        EXPECT_TRUE(w->y() >= davor.bottom() - 8 || w->x() > davor.x()) << name;
+      }
+      oben = std::min(oben, w->y());
+    }
+    EXPECT_EQ(f->Bende->geometry().bottom(), g.height() - 2) << wo;
+    // The picture within the window's width and above the row, as large as
+    // the narrower of the two allows.
+    const QRect bild = f->Bild->bildbereich();
+    EXPECT_LE(f->Bild->massstab(), g.width() / 1017.0) << wo;
+    EXPECT_GE(bild.left(), 0) << wo;
+    EXPECT_LE(bild.right(), g.width() - 1) << wo;
+    const int frei_unten = g.width() < 1015 ? oben : oben + 8;  // one line: the groups reach into its gap
+    EXPECT_LE(bild.bottom() + 1, frei_unten) << wo;
+    EXPECT_TRUE(bild.width() >= g.width() - 1 || bild.bottom() + 1 >= frei_unten - 1) << wo;
+    // The step button at its spot of the shrunk picture.
+    const QPointF mitte = QPointF(f->Bu3->geometry().center()) - QPointF(bild.topLeft());
+    EXPECT_NEAR(mitte.x(), 510 * f->Bild->massstab(), 1.5) << wo;
+    EXPECT_NEAR(mitte.y(), 646.5 * f->Bild->massstab(), 1.5) << wo;
+  }
+  // Back at the normal size: the row of the table.
+  groesse(f.get(), {wb::CLIENT_BREITE, wb::CLIENT_HOEHE});
+  for (const wb::Steuerelement& e : wb::STEUERREIHE) {
+    if (e.art == wb::Steuerart::Beschriftung) continue;
+    EXPECT_EQ(f->findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())))
+                  ->geometry(),
+              QRect(e.links, e.oben, e.breite, e.hoehe))
+        << std::string(e.name);
   }
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program in Xvfb (no window manager): it opens at the centred place,
-# draws row 0 at once, and without a display it fails with one line.
+# draws row 0 at once, and without a display it fails with one line. A scale
+# factor it cannot use is left out with a line naming it: the window opens at
+# its normal size (such a factor once left a process without a visible window).
 set -u
 bin=$1; out=$2
 mkdir -p "$out"
@@ -36,6 +38,22 @@ expect_pixel "$out/start.png" $((ox + 54)) $((oy + 120)) 000000 "amplitude axis"
 expect_pixel "$out/start.png" $((ox + 555)) $((oy + 5)) 000000 "spectrum frame of row 0"
 expect_pixel "$out/start.png" $((ox + 300)) $((oy + 252)) FFFFFF "row 1 not drawn yet"
 
-kill "$APP_PID"; APP_PID=""
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""
+
+for faktor in 0 -1 nan 1e9; do
+  QT_SCALE_FACTOR=$faktor "$bin" >"$out/faktor.log" 2>&1 &
+  APP_PID=$!
+  id=$(wait_window Version) || id=""
+  if [ -z "$id" ]; then
+    echo "FAIL: QT_SCALE_FACTOR=$faktor: no window"; FAILS=$((FAILS + 1))
+  else
+    groesse=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [ "$groesse" = 1017x708 ] || { echo "FAIL: QT_SCALE_FACTOR=$faktor: window $groesse"; FAILS=$((FAILS + 1)); }
+  fi
+  grep -q "QT_SCALE_FACTOR=$faktor ignored" "$out/faktor.log" ||
+    { echo "FAIL: QT_SCALE_FACTOR=$faktor: no line naming it: $(cat "$out/faktor.log")"; FAILS=$((FAILS + 1)); }
+  kill "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""
+done
+
 if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed; screenshot in $out/start.png"; exit 1; fi
 echo "e2e start: all checks passed"
