@@ -38,6 +38,11 @@
 #include "fenster_umgebung.h"
 #include "ohne_sonderrechte.h"
 
+// Texts in a failure as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -249,8 +254,30 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
          ASSERT_EQ(::symlink("anderswo", "WELLENBILD01.BMP"), 0);
        },
        "WELLENBILD02.BMP"},
-      // Opened without blocking: a FIFO cannot hang the search.
+      // Never opened: a FIFO cannot hang the search.
       {"01 a FIFO", [] { ASSERT_EQ(::mkfifo("WELLENBILD01.BMP", 0644), 0); }, "WELLENBILD02.BMP"},
+      // A name that exists is taken, whatever it is and whoever may read it.
+      {"01 a dangling link", [] { ASSERT_EQ(::symlink("ziel.bmp", "WELLENBILD01.BMP"), 0); },
+       "WELLENBILD02.BMP"},
+      {"01 a directory", [] { ASSERT_EQ(::mkdir("WELLENBILD01.BMP", 0755), 0); }, "WELLENBILD02.BMP"},
+      {"01 our file that we may only write",
+       [] {
+         schreiben(nummer(1), "alt");
+         ASSERT_EQ(::chmod(nummer(1).c_str(), 0200), 0);
+       },
+       "WELLENBILD02.BMP"},
+      {"01 a file nobody may read, 02 another user's private file",
+       [] {
+         schreiben(nummer(1), "alt");
+         ASSERT_EQ(::chmod(nummer(1).c_str(), 0), 0);
+         schreiben(nummer(2), "alt");
+         ASSERT_EQ(::chmod(nummer(2).c_str(), 0600), 0);
+         // Root gives it away (a shared, group-writable folder); anyone else keeps it private.
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(nummer(2).c_str(), 65534, 65534), 0);
+         }
+       },
+       "WELLENBILD03.BMP"},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -258,15 +285,21 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
     neu();
     c.vorher();
     const std::set<std::string> vorher = dir.namen();
-    klicken();
+    {
+      // Whatever the rights of root: no one reads the unreadable files.
+      const OhneSonderrechte ohne;
+      klicken();
+    }
     erwarte_gespeichert(c.erwartet);
     std::set<std::string> nachher = vorher;
     nachher.insert(c.erwartet);
     EXPECT_EQ(dir.namen(), nachher) << "exactly one new name, no temporary left";
     for (const std::string& n : vorher)
       if (fs::is_regular_file(fs::symlink_status(n))) {
+        fs::permissions(n, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(lesen(n), "alt") << n;
       }
+    EXPECT_FALSE(fs::exists(fs::symlink_status("ziel.bmp"))) << "a link's target was created";
   }
 }
 
@@ -372,9 +405,11 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
   EXPECT_EQ(jetzt.sa_handler, SIG_DFL) << "the signal's handling is given back";
 }
 
-TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
+// A dangling link that appears under the free name between the search and
+// the write is not written through either.
+TEST_F(Capture, ALinkThatAppearsAfterTheSearchIsNotFollowed) {
   const fs::path ziel = dir.pfad() / "ziel.bmp";
-  ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0);
+  greifer->dabei = [&] { ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0); };
   klicken();
   erwarte_fehler(
       QString::fromUtf8("\"WELLENBILD01.BMP\" ist ein symbolischer Link; durch ihn wird nicht geschrieben."));
@@ -388,18 +423,6 @@ TEST_F(Capture, AFileThatAppearsAfterTheSearchIsNotReplaced) {
   klicken();
   erwarte_fehler(QString::fromUtf8("\"WELLENBILD01.BMP\" ist schon vorhanden."));
   EXPECT_EQ(lesen("WELLENBILD01.BMP"), "fremd");
-  EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
-}
-
-TEST_F(Capture, AnUnreadableRegularFileCountsAsFreeAndIsReplaced) {
-  schreiben("WELLENBILD01.BMP", "alt");
-  ASSERT_EQ(::chmod("WELLENBILD01.BMP", 0), 0);
-  {
-    const OhneSonderrechte ohne;
-    if (!ohne.wirksam()) GTEST_SKIP() << "root keeps the right to read an unreadable file here";
-    klicken();
-  }
-  erwarte_gespeichert("WELLENBILD01.BMP");
   EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
 }
 
