@@ -31,6 +31,7 @@
 
 #include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
+#include "app/dateitexte.h"
 #include "app/foto_nummer.h"
 #include "app/plattform.h"
 #include "app/tform1.h"
@@ -72,8 +73,12 @@ QString nicht_sauber(const char* name) {
              ": Die Abfrage war nach 3 Sekunden noch auf dem Bildschirm zu sehen.\r\rDie Bildschirm- Anzeige "
              "wurde  N I C H T  gespeichert.");
 }
-QString systemfehler(const char* name, int e) {
-  return QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
+// The German reason for a failed write into the working directory `dir`.
+QString schreibfehler(const char* name, const char* grund, const fs::path& dir) {
+  return QString::fromLatin1(name) + QStringLiteral(": ") +
+         QString::fromUtf8(grund).arg(QStringLiteral("\"") +
+                                      QString::fromStdString(fs::absolute(dir).string()) +
+                                      QStringLiteral("\""));
 }
 
 // A picture whose every pixel differs from its neighbours.
@@ -352,12 +357,12 @@ TEST_F(Capture, ACopyNeverRedrawsNorChangesASetting) {
   EXPECT_EQ(f->redraws(), redraws);
 }
 
-TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
+TEST_F(Capture, AFailedWriteSaysWhyInGermanNamingTheFolderAndLeavesNoFile) {
   struct Fall {
     const char* was;
     std::function<void()> vorher;   // set up the fault
     std::function<void()> nachher;  // undo it
-    int fehler;
+    const char* grund;              // %1: the folder in quotes
   };
   std::unique_ptr<OhneSonderrechte> ohne;
   rlimit grenze{};
@@ -371,7 +376,8 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
          klein.rlim_cur = 1000;  // the picture needs 9270 bytes
          ::setrlimit(RLIMIT_FSIZE, &klein);
        },
-       [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); }, EFBIG},
+       [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); },
+       "Die Datei ist zu groß für das Verzeichnis %1 (Grenze der Dateigröße)."},
       // Last, as root may have to skip it.
       {"write-protected directory",
        [&] {
@@ -382,7 +388,7 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
          ::chmod(".", 0755);
          ohne.reset();
        },
-       EACCES},
+       "Keine Berechtigung, im Verzeichnis %1 zu schreiben."},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -395,7 +401,7 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
     }
     klicken();
     c.nachher();
-    erwarte_fehler(systemfehler("WELLENBILD01.BMP", c.fehler));
+    erwarte_fehler(schreibfehler("WELLENBILD01.BMP", c.grund, dir.pfad()));
     EXPECT_EQ(greifer->aufrufe, 1);
     EXPECT_EQ(greifer->cursor, static_cast<int>(Qt::WaitCursor));
     EXPECT_TRUE(dir.namen().empty()) << "a partial file or a temporary was left";
@@ -434,6 +440,51 @@ TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
   EXPECT_TRUE(dlg->fragen[1].text.startsWith(QStringLiteral("WELLENBILD01.BMP: ")));
   EXPECT_EQ(cursorform(), -1);
   EXPECT_TRUE(dir.namen().empty());
+}
+
+// The window's reasons for a failed write, for the capture's bare name and
+// for a saved file's path: the common ones in German with the folder named,
+// any other with the system's text after the folder.
+TEST(Dateifehler_text, TheCommonReasonsInGermanNamingTheFolder) {
+  Arbeitsverzeichnis dir;
+  const QString hier =
+      QStringLiteral("\"") + QString::fromStdString(fs::current_path().string()) + QStringLiteral("\"");
+  schreiben("alt.png", "alt");
+  struct Fall {
+    const char* name;
+    int fehler;
+    QString erwartet;
+  };
+  const Fall faelle[] = {
+      {"WELLENBILD01.BMP", EACCES,
+       "WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis " + hier + " zu schreiben."},
+      {"/fach/WELLENBILD01.BMP", EPERM,
+       "/fach/WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis \"/fach\" zu schreiben."},
+      {"alt.png", EACCES,
+       "alt.png: Keine Berechtigung, die vorhandene Datei im Verzeichnis " + hier + " zu ersetzen."},
+      {"/mnt/cd/bild.png", EROFS,
+       "/mnt/cd/bild.png: Das Verzeichnis \"/mnt/cd\" liegt auf einem schreibgeschützten Datenträger."},
+      {"/voll/bild.png", ENOSPC,
+       "/voll/bild.png: Auf dem Datenträger mit dem Verzeichnis \"/voll\" ist kein Platz mehr frei."},
+      {"/voll/bild.png", EDQUOT,
+       "/voll/bild.png: Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis \"/voll\" ist "
+       "ausgeschöpft."},
+      {"/fat/bild.png", EFBIG,
+       "/fat/bild.png: Die Datei ist zu groß für das Verzeichnis \"/fat\" (Grenze der Dateigröße)."},
+      {"/fehlt/da/bild.png", ENOENT, "/fehlt/da/bild.png: Das Verzeichnis \"/fehlt/da\" gibt es nicht."},
+      {"alt.png/bild.png", ENOTDIR,
+       "alt.png/bild.png: Das Verzeichnis \"" +
+           QString::fromStdString((fs::current_path() / "alt.png").string()) + "\" gibt es nicht."},
+      {"WELLENBILD01.BMP", ENOMEM,
+       "WELLENBILD01.BMP: Nicht genug Arbeitsspeicher, um die Datei zu erzeugen."},
+      {"/netz/bild.png", EIO,
+       "/netz/bild.png: Fehler beim Schreiben in das Verzeichnis \"/netz\": " +
+           QString::fromLocal8Bit(std::strerror(EIO))},
+  };
+  for (const Fall& c : faelle)
+    EXPECT_EQ(wb::Dateifehler_text(QString::fromUtf8(c.name), {wb::datei::Grund::Systemfehler, c.fehler}),
+              c.erwartet)
+        << c.name << ", " << std::strerror(c.fehler);
 }
 
 // The offscreen platform's screen, with the closed question still on it for
