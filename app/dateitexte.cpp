@@ -12,33 +12,35 @@ namespace wb {
 namespace {
 
 // The reason for a system error in German, naming the folder the file was to
-// go to (`ordner`); `vorhanden`: a file of that name exists.
+// go to (`ordner`); `vorhanden`: a file of that name exists. The folder
+// stands on a line of its own, as in the capture's report: a long path
+// widens the box no more than it must.
 QString systemgrund(int fehler, const QString& ordner, bool vorhanden) {
-  const QString o = QStringLiteral("\"") + ordner + QStringLiteral("\"");
+  const QString o = QStringLiteral("\r    \"") + ordner + QStringLiteral("\"\r");
   switch (fehler) {
     case EACCES:
     case EPERM:
       return vorhanden
-                 ? QStringLiteral("Keine Berechtigung, die vorhandene Datei im Verzeichnis %1 zu ersetzen.")
+                 ? QStringLiteral("Keine Berechtigung, die vorhandene Datei im Verzeichnis%1zu ersetzen.")
                        .arg(o)
-                 : QStringLiteral("Keine Berechtigung, im Verzeichnis %1 zu schreiben.").arg(o);
+                 : QStringLiteral("Keine Berechtigung, im Verzeichnis%1zu schreiben.").arg(o);
     case EROFS:
-      return QStringLiteral("Das Verzeichnis %1 liegt auf einem schreibgeschützten Datenträger.").arg(o);
+      return QStringLiteral("Das Verzeichnis%1liegt auf einem schreibgeschützten Datenträger.").arg(o);
     case ENOSPC:
-      return QStringLiteral("Auf dem Datenträger mit dem Verzeichnis %1 ist kein Platz mehr frei.").arg(o);
+      return QStringLiteral("Auf dem Datenträger mit dem Verzeichnis%1ist kein Platz mehr frei.").arg(o);
     case EDQUOT:
-      return QStringLiteral("Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis %1 ist ausgeschöpft.")
+      return QStringLiteral("Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis%1ist ausgeschöpft.")
           .arg(o);
     case EFBIG:
-      return QStringLiteral("Die Datei ist zu groß für das Verzeichnis %1 (Grenze der Dateigröße).").arg(o);
+      return QStringLiteral("Die Datei ist zu groß für das Verzeichnis%1(Grenze der Dateigröße).").arg(o);
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("Das Verzeichnis %1 gibt es nicht.").arg(o);
+      return QStringLiteral("Das Verzeichnis%1gibt es nicht.").arg(o);
     case ENOMEM:
       return QStringLiteral("Nicht genug Arbeitsspeicher, um die Datei zu erzeugen.");
     default:
       // The system's own text, in the desktop's language where it has one.
-      return QStringLiteral("Fehler beim Schreiben in das Verzeichnis %1: %2")
+      return QStringLiteral("Fehler beim Schreiben in das Verzeichnis%1%2")
           .arg(o, QString::fromLocal8Bit(std::strerror(fehler)));
   }
 }

@@ -73,12 +73,13 @@ QString nicht_sauber(const char* name) {
              ": Die Abfrage war nach 3 Sekunden noch auf dem Bildschirm zu sehen.\r\rDie Bildschirm- Anzeige "
              "wurde  N I C H T  gespeichert.");
 }
-// The German reason for a failed write into the working directory `dir`.
+// The German reason for a failed write into the working directory `dir`,
+// which stands on a line of its own.
 QString schreibfehler(const char* name, const char* grund, const fs::path& dir) {
   return QString::fromLatin1(name) + QStringLiteral(": ") +
-         QString::fromUtf8(grund).arg(QStringLiteral("\"") +
+         QString::fromUtf8(grund).arg(QStringLiteral("\r    \"") +
                                       QString::fromStdString(fs::absolute(dir).string()) +
-                                      QStringLiteral("\""));
+                                      QStringLiteral("\"\r"));
 }
 
 // A picture whose every pixel differs from its neighbours.
@@ -362,7 +363,7 @@ TEST_F(Capture, AFailedWriteSaysWhyInGermanNamingTheFolderAndLeavesNoFile) {
     const char* was;
     std::function<void()> vorher;   // set up the fault
     std::function<void()> nachher;  // undo it
-    const char* grund;              // %1: the folder in quotes
+    const char* grund;              // %1: the folder in quotes on its own line
   };
   std::unique_ptr<OhneSonderrechte> ohne;
   rlimit grenze{};
@@ -377,7 +378,7 @@ TEST_F(Capture, AFailedWriteSaysWhyInGermanNamingTheFolderAndLeavesNoFile) {
          ::setrlimit(RLIMIT_FSIZE, &klein);
        },
        [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); },
-       "Die Datei ist zu groß für das Verzeichnis %1 (Grenze der Dateigröße)."},
+       "Die Datei ist zu groß für das Verzeichnis%1(Grenze der Dateigröße)."},
       // Last, as root may have to skip it.
       {"write-protected directory",
        [&] {
@@ -388,7 +389,7 @@ TEST_F(Capture, AFailedWriteSaysWhyInGermanNamingTheFolderAndLeavesNoFile) {
          ::chmod(".", 0755);
          ohne.reset();
        },
-       "Keine Berechtigung, im Verzeichnis %1 zu schreiben."},
+       "Keine Berechtigung, im Verzeichnis%1zu schreiben."},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -447,9 +448,12 @@ TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
 // any other with the system's text after the folder.
 TEST(Dateifehler_text, TheCommonReasonsInGermanNamingTheFolder) {
   Arbeitsverzeichnis dir;
-  const QString hier =
-      QStringLiteral("\"") + QString::fromStdString(fs::current_path().string()) + QStringLiteral("\"");
   schreiben("alt.png", "alt");
+  // The folder on its own line.
+  const auto o = [](const std::string& ordner) {
+    return QStringLiteral("\r    \"") + QString::fromStdString(ordner) + QStringLiteral("\"\r");
+  };
+  const QString hier = o(fs::current_path().string());
   struct Fall {
     const char* name;
     int fehler;
@@ -457,28 +461,29 @@ TEST(Dateifehler_text, TheCommonReasonsInGermanNamingTheFolder) {
   };
   const Fall faelle[] = {
       {"WELLENBILD01.BMP", EACCES,
-       "WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis " + hier + " zu schreiben."},
+       "WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis" + hier + "zu schreiben."},
       {"/fach/WELLENBILD01.BMP", EPERM,
-       "/fach/WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis \"/fach\" zu schreiben."},
+       "/fach/WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis" + o("/fach") + "zu schreiben."},
       {"alt.png", EACCES,
-       "alt.png: Keine Berechtigung, die vorhandene Datei im Verzeichnis " + hier + " zu ersetzen."},
+       "alt.png: Keine Berechtigung, die vorhandene Datei im Verzeichnis" + hier + "zu ersetzen."},
       {"/mnt/cd/bild.png", EROFS,
-       "/mnt/cd/bild.png: Das Verzeichnis \"/mnt/cd\" liegt auf einem schreibgeschützten Datenträger."},
+       "/mnt/cd/bild.png: Das Verzeichnis" + o("/mnt/cd") +
+           "liegt auf einem schreibgeschützten Datenträger."},
       {"/voll/bild.png", ENOSPC,
-       "/voll/bild.png: Auf dem Datenträger mit dem Verzeichnis \"/voll\" ist kein Platz mehr frei."},
+       "/voll/bild.png: Auf dem Datenträger mit dem Verzeichnis" + o("/voll") + "ist kein Platz mehr frei."},
       {"/voll/bild.png", EDQUOT,
-       "/voll/bild.png: Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis \"/voll\" ist "
-       "ausgeschöpft."},
+       "/voll/bild.png: Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis" + o("/voll") +
+           "ist ausgeschöpft."},
       {"/fat/bild.png", EFBIG,
-       "/fat/bild.png: Die Datei ist zu groß für das Verzeichnis \"/fat\" (Grenze der Dateigröße)."},
-      {"/fehlt/da/bild.png", ENOENT, "/fehlt/da/bild.png: Das Verzeichnis \"/fehlt/da\" gibt es nicht."},
+       "/fat/bild.png: Die Datei ist zu groß für das Verzeichnis" + o("/fat") + "(Grenze der Dateigröße)."},
+      {"/fehlt/da/bild.png", ENOENT,
+       "/fehlt/da/bild.png: Das Verzeichnis" + o("/fehlt/da") + "gibt es nicht."},
       {"alt.png/bild.png", ENOTDIR,
-       "alt.png/bild.png: Das Verzeichnis \"" +
-           QString::fromStdString((fs::current_path() / "alt.png").string()) + "\" gibt es nicht."},
+       "alt.png/bild.png: Das Verzeichnis" + o((fs::current_path() / "alt.png").string()) + "gibt es nicht."},
       {"WELLENBILD01.BMP", ENOMEM,
        "WELLENBILD01.BMP: Nicht genug Arbeitsspeicher, um die Datei zu erzeugen."},
       {"/netz/bild.png", EIO,
-       "/netz/bild.png: Fehler beim Schreiben in das Verzeichnis \"/netz\": " +
+       "/netz/bild.png: Fehler beim Schreiben in das Verzeichnis" + o("/netz") +
            QString::fromLocal8Bit(std::strerror(EIO))},
   };
   for (const Fall& c : faelle)
