@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -719,11 +718,12 @@ TEST(ExportAbbruch, AnInterruptedExportLeavesNothing) {
     // The largest picture: its temporary file lives for a second or more.
     p.start(QStringLiteral(WB_EXPORT), {"--rows", "3", "--zoom", "8", "-o", "gross.png"});
     ASSERT_TRUE(p.waitForStarted());
+    // Looks every 2 ms; waitForFinished notices the end without an event loop.
     bool gesehen = false;
-    while (!gesehen && p.state() == QProcess::Running) {
+    while (!gesehen) {
       for (const QString& n : v.eintraege())
         gesehen = gesehen || n.startsWith(QStringLiteral(".wellenbild-"));
-      if (!gesehen) QThread::msleep(2);
+      if (!gesehen && p.waitForFinished(2)) break;
     }
     ASSERT_TRUE(gesehen) << "the export ended before its temporary file was seen";
     ::kill(static_cast<pid_t>(p.processId()), signal);
