@@ -1,11 +1,11 @@
 #include "app/bildflaeche.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "app/rasterbild.h"
 #include "canvas/doppel_canvas.h"
 #include "canvas/skalen_canvas.h"
+#include "datei/png.h"
 #include "plot/bilddatei.h"
 #include "plot/farbschema.h"
 #include "plot/optionen.h"
@@ -156,8 +157,17 @@ void Bildflaeche::contextMenuEvent(QContextMenuEvent* e) { Menue_zeigen(e->globa
 void Bildflaeche::Menue_zeigen(const QPoint& global) { Mbild->popup(global); }
 
 void Bildflaeche::Bild_kopieren() {
+  auto* daten = new QMimeData;
+  // The PNG that saving and the export tool write, for programs that paste
+  // PNG; the image too, for those that ask for another format.
+  const std::vector<unsigned char> png =
+      datei::PNG_Datei(canvas_.pixels(), canvas_.width(), canvas_.height(), canvas_.width());
+  if (!png.empty())
+    daten->setData(QStringLiteral("image/png"),
+                   QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())));
   // A copy of the pixels: the canvas is drawn over by the next redraw.
-  QGuiApplication::clipboard()->setImage(Rasterbild(std::as_const(canvas_)).copy());
+  daten->setImageData(Rasterbild(std::as_const(canvas_)).copy());
+  QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 void Bildflaeche::Befehl_kopieren() {
@@ -171,21 +181,19 @@ void Bildflaeche::Bild_speichern_unter() {
   const auto fehler = [&](const QString& grund) {
     dialoge_->zeigen(this, DlgArt::Fehler, OK, QStringLiteral("Das Bild wurde nicht gespeichert.\r") + grund);
   };
-  std::string inhalt;
+  QString grund;
   if (pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
     // The canvas's pixels: the picture the export tool's PNG holds.
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    if (!Rasterbild(std::as_const(canvas_)).save(&puffer, "PNG"))
-      return fehler(QStringLiteral("Das PNG-Bild konnte nicht erzeugt werden."));
-    inhalt = bytes.toStdString();
+    const RasterCanvas& c = canvas_;
+    grund = Bilddatei_schreiben(pfad, [&c](const datei::Senke& senke) {
+      return datei::PNG_schreiben(c.pixels(), c.width(), c.height(), c.width(), senke);
+    });
   } else if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    inhalt = Bild_als_Svg(gezeigt_);
+    grund = Bilddatei_schreiben(pfad, Bild_als_Svg(gezeigt_));
   } else {
     return fehler(QStringLiteral("Der Dateiname endet auf .png (Bildpunkte) oder .svg (Vektorgrafik)."));
   }
-  if (const QString grund = Bilddatei_schreiben(pfad, inhalt); !grund.isEmpty()) return fehler(grund);
+  if (!grund.isEmpty()) return fehler(grund);
   speicherort_ = pfad;
 }
 

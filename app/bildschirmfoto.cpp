@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "app/dateitexte.h"
 #include "app/eingabesperre.h"
@@ -18,11 +17,17 @@ namespace wb {
 
 namespace {
 
-// The screen's picture as a BMP file's bytes; empty when it does not fit the format.
-std::vector<unsigned char> BMP_von(const Bildschirmbild& b) {
+// Writes the screen's picture as a BMP file, encoded while it is written,
+// never replacing anything under `name`.
+datei::Ergebnis BMP_schreiben(const std::string& name, const Bildschirmbild& b) {
   const QImage rgb = b.bild.convertToFormat(QImage::Format_RGB32);
-  return datei::BMP_Datei(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), rgb.width(), rgb.height(),
-                          rgb.bytesPerLine() / 4, BMP_Bits(b.tiefe));
+  return datei::schreiben(
+      name,
+      [&](const datei::Senke& senke) {
+        return datei::BMP_schreiben(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), rgb.width(),
+                                    rgb.height(), rgb.bytesPerLine() / 4, BMP_Bits(b.tiefe), senke);
+      },
+      datei::Modus::Nie_ersetzen);
 }
 
 }  // namespace
@@ -60,9 +65,7 @@ void Bildschirmfoto_speichern(Dialoge& dialoge, Bildschirmgreifer& greifer, QWid
             QStringLiteral("%1: Die Bildschirm- Anzeige kann auf der Plattform \"%2\" nicht gelesen werden.")
                 .arg(qname, QGuiApplication::platformName());
       } else {
-        const std::vector<unsigned char> daten = BMP_von(a.bild);
-        const datei::Ergebnis e = daten.empty() ? datei::Ergebnis{datei::Grund::Systemfehler, EFBIG}
-                                                : datei::schreiben(name, daten, datei::Modus::Nie_ersetzen);
+        const datei::Ergebnis e = BMP_schreiben(name, a.bild);
         if (!e.gelungen()) fehler = Dateifehler_text(qname, e);
       }
     } catch (const std::bad_alloc&) {

@@ -15,7 +15,7 @@ class QWidget;
 namespace wb {
 
 // Asks, finds the lowest free number, copies the screen once the question has
-// left it, writes the file without ever replacing a readable one, and reports
+// left it, writes the file without ever replacing anything, and reports
 // the name, or why nothing was stored. Draws nothing and changes no setting.
 void Bildschirmfoto_speichern(Dialoge& dialoge, Bildschirmgreifer& greifer, QWidget& fenster);
 

@@ -13,6 +13,7 @@
 
 #if WB_XCB
 #include <QtGui/qguiapplication_platform.h>
+#include <poll.h>
 #include <xcb/xcb.h>
 #endif
 
@@ -28,6 +29,16 @@ Bildschirmbild QtBildschirmgreifer::greifen() {
 }
 
 bool Bildschirmgreifer::noch_gezeigt(const Fensterspur&) { return false; }
+
+bool Bildschirmgreifer::warten_bis_weg(const std::vector<Fensterspur>& spuren,
+                                       std::chrono::milliseconds ende) {
+  for (;;) {
+    if (std::none_of(spuren.begin(), spuren.end(), [&](const Fensterspur& s) { return noch_gezeigt(s); }))
+      return true;
+    if (jetzt() >= ende) return false;
+    pause(BMP_WARTESCHRITT);
+  }
+}
 
 std::chrono::milliseconds Bildschirmgreifer::jetzt() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -133,6 +144,64 @@ bool QtBildschirmgreifer::noch_gezeigt(const Fensterspur& spur) {
 #endif
 }
 
+bool QtBildschirmgreifer::warten_bis_weg(const std::vector<Fensterspur>& spuren,
+                                         std::chrono::milliseconds ende) {
+#if WB_XCB
+  // A connection of its own: the toolkit's events are read by the toolkit,
+  // and the program processes none during the wait.
+  xcb_connection_t* c = x_verbindung() ? xcb_connect(nullptr, nullptr) : nullptr;
+  if (!c || xcb_connection_has_error(c)) {
+    if (c) xcb_disconnect(c);
+    return Bildschirmgreifer::warten_bis_weg(spuren, ende);
+  }
+  // Told of each window's unmapping and end, then asked how it is now: a
+  // change in between comes as an event, so none is missed.
+  std::vector<xcb_window_t> offen;
+  for (const Fensterspur& s : spuren) {
+    if (s.x_fenster == 0) continue;
+    const std::uint32_t maske = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, s.x_fenster, XCB_CW_EVENT_MASK, &maske);
+    xcb_generic_error_t* fehler = nullptr;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, s.x_fenster), &fehler);
+    std::free(fehler);
+    if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) offen.push_back(s.x_fenster);
+    std::free(a);
+  }
+  const auto weg = [&](xcb_window_t w) {
+    offen.erase(std::remove(offen.begin(), offen.end(), w), offen.end());
+  };
+  bool fertig = true;
+  while (!offen.empty()) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      switch (e->response_type & 0x7F) {
+        case XCB_UNMAP_NOTIFY:
+          weg(reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window);
+          break;
+        case XCB_DESTROY_NOTIFY:
+          weg(reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window);
+          break;
+        default:
+          break;  // an error for a window gone meanwhile: its DestroyNotify came first
+      }
+      std::free(e);
+    }
+    if (offen.empty()) break;
+    const auto rest = ende - jetzt();
+    if (rest.count() <= 0 || xcb_connection_has_error(c)) {
+      fertig = false;
+      break;
+    }
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(std::min<long long>(rest.count(), 1000)));
+  }
+  xcb_disconnect(c);
+  return fertig;
+#else
+  return Bildschirmgreifer::warten_bis_weg(spuren, ende);
+#endif
+}
+
 Fensterbeobachter::Fensterbeobachter() { QCoreApplication::instance()->installEventFilter(this); }
 Fensterbeobachter::~Fensterbeobachter() { QCoreApplication::instance()->removeEventFilter(this); }
 
@@ -150,19 +219,17 @@ Aufnahme Bildschirm_aufnehmen(Bildschirmgreifer& greifer, QWidget& fenster,
   // Nothing changes the window during the wait: its picture is made once.
   const Fensterbild soll = spuren.empty() ? Fensterbild{} : fensterbild(fenster);
   for (;;) {
-    const bool gezeigt = std::any_of(spuren.begin(), spuren.end(),
-                                     [&](const Fensterspur& s) { return greifer.noch_gezeigt(s); });
-    if (!gezeigt) {
-      // Painted here: the exposure events stay in the queue like all others.
-      // The grab goes to the display server after the painted pixels. Each
-      // child too: a window covered by an opaque child (the picture) leaves
-      // the child's pixels alone when only the window repaints.
-      fenster.repaint();
-      for (QWidget* w : fenster.findChildren<QWidget*>())
-        if (w->isVisible() && !w->isWindow()) w->repaint();
-      Bildschirmbild b = greifer.greifen();
-      if (b.bild.isNull() || frei(b.bild, soll, spuren)) return {std::move(b), true};
-    }
+    if (!greifer.warten_bis_weg(spuren, ende)) return {};
+    // Painted here: the exposure events stay in the queue like all others.
+    // The grab goes to the display server after the painted pixels. Each
+    // child too: a window covered by an opaque child (the picture) leaves
+    // the child's pixels alone when only the window repaints.
+    fenster.repaint();
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+      if (w->isVisible() && !w->isWindow()) w->repaint();
+    Bildschirmbild b = greifer.greifen();
+    if (b.bild.isNull() || frei(b.bild, soll, spuren)) return {std::move(b), true};
+    // Its traces still on the screen (a compositor's fading): look again.
     if (greifer.jetzt() >= ende) return {};
     greifer.pause(BMP_WARTESCHRITT);
   }

@@ -38,15 +38,22 @@ class Bildschirmgreifer {
   // True while the display server still shows the window of `spur`. Without
   // such knowledge: false, and only the picture decides.
   virtual bool noch_gezeigt(const Fensterspur& spur);
+  // Waits until the display server shows none of the windows of `spuren`, at
+  // the latest until `ende` on this screen's clock; false when one is still
+  // shown then. Here by asking noch_gezeigt between pauses.
+  virtual bool warten_bis_weg(const std::vector<Fensterspur>& spuren, std::chrono::milliseconds ende);
   virtual std::chrono::milliseconds jetzt();
   virtual void pause(std::chrono::milliseconds dauer);
 };
 
-// The real screen through the toolkit (X11: the root window, unchanged).
+// The real screen through the toolkit (X11: the root window, unchanged). On
+// X11 the wait ends with the display server's own notice that the window
+// was unmapped or destroyed, not at the next look.
 class QtBildschirmgreifer final : public Bildschirmgreifer {
  public:
   Bildschirmbild greifen() override;
   bool noch_gezeigt(const Fensterspur& spur) override;
+  bool warten_bis_weg(const std::vector<Fensterspur>& spuren, std::chrono::milliseconds ende) override;
 };
 
 // Notes every top-level window hidden while it lives: the question box whose
@@ -64,16 +71,18 @@ class Fensterbeobachter : public QObject {
   std::vector<Fensterspur> spuren_;
 };
 
-// How long the copy waits for a closed window to leave the screen.
+// How long the copy waits at most for a closed window to leave the screen:
+// a window manager that keeps it longer has stopped working.
 inline constexpr std::chrono::milliseconds BMP_WARTEGRENZE{3000};
 // The pause between two looks at the screen.
 inline constexpr std::chrono::milliseconds BMP_WARTESCHRITT{10};
 
 // The screen at the first moment when none of the windows of `spuren` is shown
-// any more and `fenster` shows there what it paints; a null picture and
-// `sauber` false when that has not happened within `grenze`. The window is
-// painted directly and no event is processed meanwhile, so no other handler
-// runs and no input reaches the program during the wait.
+// any more (Bildschirmgreifer::warten_bis_weg) and `fenster` shows there what
+// it paints; a null picture and `sauber` false when that has not happened
+// within `grenze`. The window is painted directly and no event is processed
+// meanwhile, so no other handler runs and no input reaches the program during
+// the wait.
 struct Aufnahme {
   Bildschirmbild bild;
   bool sauber = false;

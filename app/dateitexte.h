@@ -8,13 +8,16 @@
 
 namespace wb {
 
-// Why `name` was not written, for a message box: the writer's reason, or the
-// system's own text for an error.
+// Why `name` was not written, for a message box: the writer's reason, the
+// common system errors in German with the folder named (no permission, a
+// read-only medium, no space, too large, a missing folder, no memory), any
+// other with the system's own text.
 QString Dateifehler_text(const QString& name, const datei::Ergebnis& e);
 
-// Writes a picture the user saves under `pfad`: a file there is replaced
-// whole and keeps its mode, a symbolic link is refused. Empty on success,
-// else the reason in German.
+// Writes a picture the user saves under `pfad`, made while it is written: a
+// file there is replaced whole and keeps its mode, a symbolic link is
+// refused. Empty on success, else the reason in German.
+QString Bilddatei_schreiben(const QString& pfad, const datei::Erzeuger& erzeugen);
 QString Bilddatei_schreiben(const QString& pfad, std::string_view inhalt);
 
 }  // namespace wb

@@ -1,7 +1,6 @@
 #include "app/foto_nummer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -15,10 +14,11 @@ std::string BMP_Dateiname(int nummer) {
 
 int BMP_freie_Nummer() {
   for (int k = 1; k <= BMP_LETZTE_NUMMER; ++k) {
-    // Non-blocking, so that a FIFO under the name cannot hang the search.
-    const int fd = ::open(BMP_Dateiname(k).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return k;
-    ::close(fd);
+    // The entry itself, not what a link points to: a dangling link takes its
+    // name too. Nothing is opened, so a FIFO cannot hang the search. Where
+    // even that look fails (a folder we may not search), the write says why.
+    struct stat st {};
+    if (::lstat(BMP_Dateiname(k).c_str(), &st) != 0) return k;
   }
   return 0;
 }

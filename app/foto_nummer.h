@@ -10,9 +10,10 @@ inline constexpr int BMP_LETZTE_NUMMER = 99;
 // "WELLENBILD" + two digits + ".BMP", no directory part.
 std::string BMP_Dateiname(int nummer);
 
-// The lowest number from 1 to 99 whose file cannot be opened for reading; 0
-// when all are taken. Every file opened is closed again at once, so the
-// files stay free to be deleted or replaced while the program runs.
+// The lowest number from 1 to 99 under whose name nothing exists (no file,
+// readable or not, no link, dangling or not, nothing else); 0 when all are
+// taken. No file is opened, so they stay free to be deleted while the
+// program runs.
 int BMP_freie_Nummer();
 
 }  // namespace wb

@@ -1,6 +1,8 @@
 #include "datei/schreiben.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 
 namespace wb::datei {
 
@@ -32,6 +35,40 @@ class OhneSigxfsz {
 };
 
 Ergebnis systemfehler(int fehler) { return {Grund::Systemfehler, fehler}; }
+
+// The signals that interrupt a program from outside: Ctrl+C, kill, a closed
+// terminal.
+constexpr int ABBRUCH[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file being written, for the handler of those signals. It is
+// set and cleared only while they are blocked, so the handler never sees a
+// name half written nor removes a name that is not yet ours.
+char offene_temp[PATH_MAX + 64];
+volatile std::sig_atomic_t temp_offen = 0;
+
+extern "C" void abbrechen(int signal) {
+  if (temp_offen) ::unlink(offene_temp);
+  // SA_RESETHAND has put back the default action; the signal, blocked in
+  // here, ends the program once the handler returns.
+  ::raise(signal);
+}
+
+// Holds the interrupting signals back while it lives.
+class OhneAbbruch {
+ public:
+  OhneAbbruch() {
+    sigset_t s;
+    sigemptyset(&s);
+    for (const int n : ABBRUCH) sigaddset(&s, n);
+    ::pthread_sigmask(SIG_BLOCK, &s, &alt_);
+  }
+  ~OhneAbbruch() { ::pthread_sigmask(SIG_SETMASK, &alt_, nullptr); }
+  OhneAbbruch(const OhneAbbruch&) = delete;
+  OhneAbbruch& operator=(const OhneAbbruch&) = delete;
+
+ private:
+  sigset_t alt_{};
+};
 
 std::string verzeichnis(const std::string& pfad) {
   const auto schraeg = pfad.find_last_of('/');
@@ -66,6 +103,54 @@ int temp_anlegen(const std::string& dir, std::string& temp) {
   return -1;
 }
 
+// The temporary file beside the target while it is written: removed again
+// unless it was put in place, also when the maker throws, and on an
+// interrupting signal (Abbruch_raeumt_auf).
+class Temp {
+ public:
+  explicit Temp(const std::string& dir) {
+    const OhneAbbruch ohne;
+    fd = temp_anlegen(dir, name);
+    if (fd < 0) {
+      fehler = errno;
+      return;
+    }
+    if (name.size() < sizeof offene_temp) {
+      std::memcpy(offene_temp, name.c_str(), name.size() + 1);
+      temp_offen = 1;
+    }
+  }
+  ~Temp() {
+    if (fd >= 0) ::close(fd);
+    if (fehler != 0 || eingesetzt_) return;
+    const OhneAbbruch ohne;
+    ::unlink(name.c_str());
+    temp_offen = 0;
+  }
+  Temp(const Temp&) = delete;
+  Temp& operator=(const Temp&) = delete;
+
+  // Puts the closed file in place by `einsetzen`, or removes it when that
+  // fails. The signals wait meanwhile: the handler never removes the file
+  // once it carries the target's name.
+  template <class Einsetzen>
+  Ergebnis einsetzen(Einsetzen einsetzen) {
+    const OhneAbbruch ohne;
+    const Ergebnis e = einsetzen();
+    if (!e.gelungen()) ::unlink(name.c_str());
+    temp_offen = 0;
+    eingesetzt_ = true;
+    return e;
+  }
+
+  std::string name;
+  int fd = -1;
+  int fehler = 0;  // errno of a failed creation
+
+ private:
+  bool eingesetzt_ = false;
+};
+
 int alles_schreiben(int fd, std::span<const unsigned char> inhalt, const Systemaufrufe& sys) {
   while (!inhalt.empty()) {
     const ssize_t n = sys.write(fd, inhalt.data(), inhalt.size());
@@ -88,7 +173,7 @@ int sichern(int fd, const Systemaufrufe& sys) {
   return e == EINVAL || e == EROFS ? 0 : e;
 }
 
-// Puts the finished `temp` under `pfad` without replacing a readable entry.
+// Puts the finished `temp` under `pfad` without replacing anything.
 Ergebnis neu_einsetzen(const std::string& temp, const std::string& pfad, const Systemaufrufe& sys) {
   if (sys.renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, pfad.c_str(), RENAME_NOREPLACE) == 0) return {};
   int e = errno;
@@ -102,20 +187,13 @@ Ergebnis neu_einsetzen(const std::string& temp, const std::string& pfad, const S
     e = errno;
   }
   if (e != EEXIST) return systemfehler(e);
-  // Something has the name. Only a regular file (not a link) that cannot be
-  // opened for reading is replaced: to a reader it is as good as absent.
+  // Something has the name, and it stays, whatever it is and whoever may
+  // read it: only the reason differs.
   struct stat st {};
   if (::lstat(pfad.c_str(), &st) != 0) return {Grund::Vorhanden};  // gone again meanwhile
   if (S_ISLNK(st.st_mode)) return {Grund::Symbolischer_Link};
   if (!S_ISREG(st.st_mode)) return {Grund::Keine_Datei};
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-    return {Grund::Vorhanden};
-  }
-  // rename() replaces the directory entry itself and follows no link.
-  if (::rename(temp.c_str(), pfad.c_str()) != 0) return systemfehler(errno);
-  return {};
+  return {Grund::Vorhanden};
 }
 
 Ergebnis ersetzend_einsetzen(const std::string& temp, const std::string& pfad) {
@@ -144,8 +222,7 @@ Ergebnis Ziel_pruefen(const std::string& pfad) {
   return {};
 }
 
-Ergebnis schreiben(const std::string& pfad, std::span<const unsigned char> inhalt, Modus modus,
-                   const Systemaufrufe& sys) {
+Ergebnis schreiben(const std::string& pfad, const Erzeuger& erzeugen, Modus modus, const Systemaufrufe& sys) {
   struct stat alt {};
   bool ersetzt = false;
   if (modus == Modus::Ersetzen) {
@@ -153,22 +230,63 @@ Ergebnis schreiben(const std::string& pfad, std::span<const unsigned char> inhal
     ersetzt = ::lstat(pfad.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
   }
   const OhneSigxfsz ohne_signal;
-  std::string temp;
-  const int fd = temp_anlegen(verzeichnis(pfad), temp);
-  if (fd < 0) return systemfehler(errno);
+  Temp temp(verzeichnis(pfad));
+  if (temp.fd < 0) return systemfehler(temp.fehler);
 
   int fehler = 0;
-  // A replaced file keeps its permissions (a private 600 stays 600).
-  if (ersetzt && ::fchmod(fd, alt.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) fehler = errno;
-  if (fehler == 0) fehler = alles_schreiben(fd, inhalt, sys);
-  if (fehler == 0) fehler = sichern(fd, sys);
+  if (ersetzt) {
+    // A replaced file keeps its owner and group where we may give them (as
+    // root; the group alone as one of its members), else it is ours.
+    [[maybe_unused]] const bool besitz = ::fchown(temp.fd, alt.st_uid, alt.st_gid) == 0 ||
+                                         ::fchown(temp.fd, static_cast<uid_t>(-1), alt.st_gid) == 0;
+    // And its permissions (a private 600 stays 600), after the owner, whose
+    // change may clear bits.
+    if (::fchmod(temp.fd, alt.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) fehler = errno;
+  }
+  if (fehler == 0) {
+    int schreibfehler = 0;
+    const Senke senke = [&](std::span<const unsigned char> teil) {
+      if (schreibfehler == 0) schreibfehler = alles_schreiben(temp.fd, teil, sys);
+      return schreibfehler == 0;
+    };
+    const int erzeugt = erzeugen(senke);
+    fehler = schreibfehler != 0 ? schreibfehler : erzeugt;
+  }
+  if (fehler == 0) fehler = sichern(temp.fd, sys);
+  const int fd = temp.fd;
+  temp.fd = -1;
   if (sys.close(fd) != 0 && fehler == 0) fehler = errno;
 
-  const Ergebnis e = fehler != 0                ? systemfehler(fehler)
-                     : modus == Modus::Ersetzen ? ersetzend_einsetzen(temp, pfad)
-                                                : neu_einsetzen(temp, pfad, sys);
-  if (!e.gelungen()) ::unlink(temp.c_str());
-  return e;
+  if (fehler != 0) return systemfehler(fehler);
+  return temp.einsetzen([&] {
+    return modus == Modus::Ersetzen ? ersetzend_einsetzen(temp.name, pfad)
+                                    : neu_einsetzen(temp.name, pfad, sys);
+  });
+}
+
+Ergebnis schreiben(const std::string& pfad, std::span<const unsigned char> inhalt, Modus modus,
+                   const Systemaufrufe& sys) {
+  return schreiben(
+      pfad,
+      [inhalt](const Senke& senke) {
+        senke(inhalt);
+        return 0;
+      },
+      modus, sys);
+}
+
+void Abbruch_raeumt_auf() {
+  struct sigaction neu {};
+  neu.sa_handler = abbrechen;
+  neu.sa_flags = SA_RESETHAND;
+  sigemptyset(&neu.sa_mask);
+  for (const int n : ABBRUCH) sigaddset(&neu.sa_mask, n);
+  for (const int n : ABBRUCH) {
+    // A signal the program was told to ignore (nohup, a background job)
+    // stays ignored.
+    struct sigaction alt {};
+    if (::sigaction(n, nullptr, &alt) == 0 && alt.sa_handler == SIG_DFL) ::sigaction(n, &neu, nullptr);
+  }
 }
 
 }  // namespace wb::datei

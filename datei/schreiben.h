@@ -13,16 +13,19 @@
 #include <string>
 #include <string_view>
 
+#include "datei/senke.h"
+
 namespace wb::datei {
 
 enum class Modus {
   // An existing regular file is replaced whole and keeps its permission bits
-  // (without setuid/setgid). A link, a non-regular file, or a file we may not
-  // write is refused.
+  // (without setuid/setgid), and its owner and group where the process may
+  // give them. A link, a non-regular file, or a file we may not write is
+  // refused.
   Ersetzen,
-  // No readable entry is ever replaced. An existing regular file (not a link)
-  // that cannot be opened for reading counts as free and is replaced; the new
-  // file gets the mode of a new file.
+  // Nothing that exists under the name is ever replaced: a file, readable or
+  // not, a link, dangling or not, anything else. The new file gets the mode
+  // of a new file.
   Nie_ersetzen,
 };
 
@@ -30,7 +33,7 @@ enum class Grund {
   Keiner,             // written
   Symbolischer_Link,  // the name is a symbolic link (dangling or not)
   Keine_Datei,        // the name exists and is not a regular file
-  Vorhanden,          // Nie_ersetzen: a readable file has the name
+  Vorhanden,          // Nie_ersetzen: a file has the name
   Systemfehler,       // the system refused: see `fehler`
 };
 
@@ -57,6 +60,13 @@ struct Systemaufrufe {
 // directory we may not write.
 Ergebnis Ziel_pruefen(const std::string& pfad);
 
+// Writes what `erzeugen` makes while it is written under `pfad`; a failure of
+// the maker is reported as Grund::Systemfehler with its value, and an
+// exception it throws goes on after the temporary file is removed. Otherwise
+// as below.
+Ergebnis schreiben(const std::string& pfad, const Erzeuger& erzeugen, Modus modus,
+                   const Systemaufrufe& sys = {});
+
 // Writes `inhalt` under `pfad`. Write errors, short writes, EINTR and a write
 // that returns 0 (EIO) are handled; a file size limit (ulimit -f) shows as
 // EFBIG instead of the signal SIGXFSZ (ignored by the whole process meanwhile,
@@ -70,5 +80,11 @@ inline Ergebnis schreiben(const std::string& pfad, std::string_view inhalt, Modu
                           const Systemaufrufe& sys = {}) {
   return schreiben(pfad, {reinterpret_cast<const unsigned char*>(inhalt.data()), inhalt.size()}, modus, sys);
 }
+
+// For a program without handlers of its own for SIGINT, SIGTERM and SIGHUP
+// (Ctrl+C, kill, a closed terminal): each still ends the program as before,
+// but first removes the temporary file that is being written, so that an
+// interrupted write leaves nothing behind.
+void Abbruch_raeumt_auf();
 
 }  // namespace wb::datei

@@ -1,15 +1,11 @@
 #include "export/bildexport.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <cstring>
 #include <memory>
 
 #include "datei/bmp.h"
-#include "plot/bild.h"
+#include "datei/png.h"
 #include "plot/bilddatei.h"
-#include "plot/optionen.h"
 
 namespace wb {
 
@@ -19,29 +15,26 @@ namespace {
 // overlapping copy (a false -Wrestrict).
 std::string zitiert(const std::string& pfad) {
   std::string z(1, '\'');
-  z += Zeigbar(pfad);
+  z += Zeigbar_utf8(pfad);
   z += '\'';
   return z;
 }
 
 }  // namespace
 
-std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f, double zoom) {
-  if (f == Dateiformat::SVG) return Bild_als_Svg(s, zoom);
-  const std::unique_ptr<SkalenCanvas> pixel = Bild_skaliert(s, zoom);
+datei::Ergebnis Bild_schreiben(const Exportauftrag& a) {
+  if (a.format == Dateiformat::SVG)
+    return datei::schreiben(a.datei, Bild_als_Svg(a.bild, a.zoom), datei::Modus::Ersetzen);
+  const std::unique_ptr<SkalenCanvas> pixel = Bild_skaliert(a.bild, a.zoom);
   const SkalenCanvas& c = *pixel;
-  if (f == Dateiformat::BMP) {
-    const std::vector<unsigned char> bmp = datei::BMP_Datei(c.pixels(), c.width(), c.height(), c.width(), 24);
-    return {bmp.begin(), bmp.end()};
-  }
-  // The canvas's pixels as an image over the same memory, for the encoder.
-  const QImage bild(reinterpret_cast<const uchar*>(c.pixels()), c.width(), c.height(),
-                    static_cast<qsizetype>(c.width()) * 4, QImage::Format_RGB32);
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  if (!bild.save(&puffer, "PNG")) return {};
-  return bytes.toStdString();
+  const bool bmp = a.format == Dateiformat::BMP;
+  return datei::schreiben(
+      a.datei,
+      [&](const datei::Senke& senke) {
+        return bmp ? datei::BMP_schreiben(c.pixels(), c.width(), c.height(), c.width(), 24, senke)
+                   : datei::PNG_schreiben(c.pixels(), c.width(), c.height(), c.width(), senke);
+      },
+      datei::Modus::Ersetzen);
 }
 
 std::string Grund(const std::string& pfad, const datei::Ergebnis& e) {

@@ -1,17 +1,20 @@
 #pragma once
-// The picture alone, for the export tool: encoded as PNG, BMP or SVG, and
-// written through the safe writer (datei/), its reasons worded in English.
+// The picture alone, for the export tool: drawn, encoded as PNG, BMP or SVG
+// while it is written through the safe writer (datei/), and its reasons
+// worded in English.
 #include <string>
-#include <string_view>
 
 #include "datei/schreiben.h"
 #include "export/exportwahl.h"
 
 namespace wb {
 
-// The bytes of the file in the given format, PNG and BMP at `zoom` times the
-// window's pixels; empty if encoding failed.
-std::string Bild_als_Datei(const Einstellungen& s, Dateiformat f, double zoom = 1);
+// Draws the picture of `a` and writes it to `a.datei` in `a.format`, PNG and
+// BMP at `a.zoom` times the window's pixels: the pixels are held once, the
+// file's bytes go straight to disk. A file there is replaced (Modus::Ersetzen).
+// Memory running out shows as Grund::Systemfehler with ENOMEM, or as
+// std::bad_alloc while drawing.
+datei::Ergebnis Bild_schreiben(const Exportauftrag& a);
 
 // A one-line reason for a refused or failed write of `pfad`; empty for success.
 std::string Grund(const std::string& pfad, const datei::Ergebnis& e);

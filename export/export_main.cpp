@@ -1,8 +1,10 @@
 // wellenbild-export: the WELLENBILD picture for given settings as a PNG, BMP
-// or SVG file, without a window and without a display.
-#include <QGuiApplication>
+// or SVG file, without a window, a display or a toolkit.
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,12 +14,16 @@
 
 namespace {
 
-// A tool run from scripts stays quiet on success. The toolkit's notice that
-// it has no runtime directory concerns nothing this tool does.
-void meldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
-  if (typ == QtDebugMsg || typ == QtInfoMsg) return;
-  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
-  std::fprintf(stderr, "wellenbild-export: %s\n", qPrintable(text));
+void melden(const std::string& zeile) { std::fprintf(stderr, "wellenbild-export: %s\n", zeile.c_str()); }
+
+// Out of memory: one line instead of an abort, and a way out where there is one.
+int kein_speicher(double zoom) {
+  char k[32];
+  std::snprintf(k, sizeof k, "%g", zoom);
+  melden(zoom > 1
+             ? std::string("not enough memory for the picture at --zoom ") + k + "; a smaller zoom needs less"
+             : std::string("not enough memory for the picture"));
+  return 1;
 }
 
 }  // namespace
@@ -27,10 +33,14 @@ int main(int argc, char** argv) {
   const wb::Aufruf aufruf = wb::Aufruf_lesen(argumente);
   switch (aufruf.art) {
     case wb::Aufruf::Art::Hilfe:
-      std::fputs(wb::Hilfetext().c_str(), stdout);
+      // A help that did not arrive (a full disk, a closed pipe) is a failure.
+      if (std::fputs(wb::Hilfetext().c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        melden(std::string("cannot write the help: ") + std::strerror(errno));
+        return 1;
+      }
       return 0;
     case wb::Aufruf::Art::Fehler:
-      std::fprintf(stderr, "wellenbild-export: %s\n", aufruf.meldung.c_str());
+      melden(aufruf.meldung);
       return 2;
     case wb::Aufruf::Art::Auftrag:
       break;
@@ -38,30 +48,20 @@ int main(int argc, char** argv) {
   const wb::Exportauftrag& auftrag = aufruf.auftrag;
   // Refuse a bad target before any drawing is done.
   if (const std::string m = wb::Grund(auftrag.datei, wb::datei::Ziel_pruefen(auftrag.datei)); !m.empty()) {
-    std::fprintf(stderr, "wellenbild-export: %s\n", m.c_str());
+    melden(m);
     return 2;
   }
-
-  // The image encoders live in the toolkit and are set up with its
-  // application object; nothing here is shown, so the offscreen platform
-  // needs no display, whatever the session has. The toolkit gets no user
-  // arguments (it would act on -platform, -display).
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(meldungen);
-  int qt_argc = 1;
-  char name[] = "wellenbild-export";
-  char* qt_argv[] = {name, nullptr};
-  QGuiApplication app(qt_argc, qt_argv);
-
-  const std::string inhalt = wb::Bild_als_Datei(auftrag.bild, auftrag.format, auftrag.zoom);
-  if (inhalt.empty()) {
-    std::fprintf(stderr, "wellenbild-export: the picture could not be encoded\n");
-    return 1;
-  }
-  const wb::datei::Ergebnis e = wb::datei::schreiben(auftrag.datei, inhalt, wb::datei::Modus::Ersetzen);
-  if (const std::string m = wb::Grund(auftrag.datei, e); !m.empty()) {
-    std::fprintf(stderr, "wellenbild-export: %s\n", m.c_str());
-    return 2;
+  // Ctrl+C, kill or a closed terminal while writing leave no temporary file.
+  wb::datei::Abbruch_raeumt_auf();
+  try {
+    const wb::datei::Ergebnis e = wb::Bild_schreiben(auftrag);
+    if (e.grund == wb::datei::Grund::Systemfehler && e.fehler == ENOMEM) return kein_speicher(auftrag.zoom);
+    if (const std::string m = wb::Grund(auftrag.datei, e); !m.empty()) {
+      melden(m);
+      return 2;
+    }
+  } catch (const std::bad_alloc&) {
+    return kein_speicher(auftrag.zoom);
   }
   return 0;
 }

@@ -17,10 +17,9 @@ constexpr std::size_t ZEILE = 80;
 
 std::string optionen_text() { return Optionsnamen("--", ", ") + ", --zoom, -o (see --help)"; }
 
-// A plain decimal number (2, 1.5, .75) in the zoom's range.
+// A plain decimal number (2, 1.5, .75, 2.000000000000000) in the zoom's range.
 bool zoom_lesen(std::string_view w, double& z) {
-  if (w.empty() || w.size() > 16 || w.find_first_not_of("0123456789.") != std::string_view::npos)
-    return false;
+  if (w.empty() || w.find_first_not_of("0123456789.") != std::string_view::npos) return false;
   double v = 0;
   const auto [ende, fehler] = std::from_chars(w.data(), w.data() + w.size(), v);
   if (fehler != std::errc{} || ende != w.data() + w.size()) return false;
@@ -35,6 +34,36 @@ bool endet_mit(std::string_view s, std::string_view e) {
   for (std::size_t i = 0; i < e.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(ende[i])) != e[i]) return false;
   return true;
+}
+
+// The length of the UTF-8 character at the start of `s`; 0 where none starts
+// (a stray or missing continuation byte, an overlong form, a surrogate,
+// beyond U+10FFFF).
+std::size_t utf8_laenge(std::string_view s) {
+  const auto b = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+  const auto folge = [&](std::size_t i, unsigned von = 0x80, unsigned bis = 0xBF) {
+    return b(i) >= von && b(i) <= bis;
+  };
+  const unsigned c = b(0);
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return folge(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    const bool zweites = c == 0xE0 ? folge(1, 0xA0) : c == 0xED ? folge(1, 0x80, 0x9F) : folge(1);
+    return zweites && folge(2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    const bool zweites = c == 0xF0 ? folge(1, 0x90) : c == 0xF4 ? folge(1, 0x80, 0x8F) : folge(1);
+    return zweites && folge(2) && folge(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// A value as the message shows it: in quotes where it is empty or has blanks
+// at an end, which would otherwise not show.
+std::string wert_gezeigt(std::string_view w) {
+  const bool zitieren = w.empty() || std::isspace(static_cast<unsigned char>(w.front())) ||
+                        std::isspace(static_cast<unsigned char>(w.back()));
+  return zitieren ? "'" + Zeigbar_utf8(w) + "'" : Zeigbar_utf8(w);
 }
 
 Aufruf fehler(std::string m) {
@@ -79,6 +108,38 @@ std::string absatz(std::string kopf, std::string_view text) {
 
 }  // namespace
 
+std::string Zeigbar_utf8(std::string_view s) {
+  constexpr std::size_t HOECHSTENS = 200;
+  std::string r;
+  while (!s.empty()) {
+    if (r.size() >= HOECHSTENS) {
+      r += "...";
+      break;
+    }
+    const std::size_t n = utf8_laenge(s);
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    if (n == 0) {
+      // Not UTF-8: the byte's value, so that no terminal gets it raw.
+      constexpr const char* ZIFFERN = "0123456789abcdef";
+      r += "\\x";
+      r += ZIFFERN[c >> 4];
+      r += ZIFFERN[c & 0xF];
+      s.remove_prefix(1);
+      continue;
+    }
+    // Control characters, C1 ones (U+0080..U+009F) included, would act on
+    // the terminal or break the line.
+    const bool steuer =
+        n == 1 ? c < 0x20 || c == 0x7F : n == 2 && c == 0xC2 && static_cast<unsigned char>(s[1]) < 0xA0;
+    if (steuer)
+      r += '?';
+    else
+      r.append(s.substr(0, n));
+    s.remove_prefix(n);
+  }
+  return r;
+}
+
 Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
   Aufruf ergebnis;
   ergebnis.art = Aufruf::Art::Auftrag;
@@ -93,7 +154,7 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
       return h;
     }
     if (arg.size() < 2 || arg[0] != '-')
-      return fehler("unexpected argument '" + Zeigbar(arg) + "'; options are " + optionen_text());
+      return fehler("unexpected argument '" + Zeigbar_utf8(arg) + "'; options are " + optionen_text());
     std::string_view name = arg, wert;
     bool wert_da = false;
     if (const auto gleich = arg.find('='); arg.starts_with("--") && gleich != std::string_view::npos) {
@@ -101,16 +162,18 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
       wert = arg.substr(gleich + 1);
       wert_da = true;
     }
+    if (name == "--help")
+      return fehler("--help takes no value: " + wert_gezeigt(wert) + "; write --help alone");
     const bool ist_datei = name == "-o" || name == "--output", ist_zoom = name == "--zoom";
     const Option* opt = name.starts_with("--") ? Option_suchen(name.substr(2)) : nullptr;
     if (!ist_datei && !ist_zoom && !opt)
-      return fehler("unknown option '" + Zeigbar(name) + "'; options are " + optionen_text());
+      return fehler("unknown option '" + Zeigbar_utf8(name) + "'; options are " + optionen_text());
     const char* erlaubt = ist_datei ? DATEI_ERLAUBT : ist_zoom ? ZOOM_ERLAUBT : opt->erlaubt;
     if (!wert_da) {
       if (i + 1 >= argumente.size()) return fehler(std::string(name) + " needs a value: " + erlaubt);
       wert = argumente[++i];
     }
-    const auto falsch = [&] { return fehler(std::string(name) + " " + Zeigbar(wert) + ": " + erlaubt); };
+    const auto falsch = [&] { return fehler(std::string(name) + " " + wert_gezeigt(wert) + ": " + erlaubt); };
 
     if (ist_zoom) {
       if (!zoom_lesen(wert, ergebnis.auftrag.zoom)) return falsch();

@@ -36,4 +36,9 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente);
 // --help, made from the table of options.
 std::string Hilfetext();
 
+// Bytes from the command line as a one-line message shows them, valid UTF-8
+// whatever they were: a byte that is not UTF-8 as \xHH, a control character
+// as '?', cut after 200 bytes with "...".
+std::string Zeigbar_utf8(std::string_view s);
+
 }  // namespace wb

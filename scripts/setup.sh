@@ -11,7 +11,7 @@ set -euo pipefail
 
 programm=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libstb-dev
+  qt6-base-dev libgl-dev libxcb1-dev libstb-dev libpng-dev
   fonts-liberation qt6-translations-l10n
 )
 paket=(dpkg-dev go-md2man)

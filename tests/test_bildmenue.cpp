@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,6 +149,13 @@ TEST(Bildmenue, CtrlCPutsExactlyTheCanvasOnTheClipboardAndKeepsIt) {
     ASSERT_EQ(kopie.size(), QSize(1017, 708)) << name(w);
     const QImage vorher = leinwand(*f);
     EXPECT_EQ(unterschied(kopie, vorher), "") << name(w);
+    // For programs that paste PNG: the file that saving writes, read back by
+    // the toolkit's own decoder.
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    const QByteArray png = daten->data(QStringLiteral("image/png"));
+    ASSERT_TRUE(png.startsWith("\x89PNG")) << name(w);
+    EXPECT_EQ(unterschied(QImage::fromData(png, "PNG"), vorher), "") << name(w);
 
     // The next redraw draws over the canvas, not over what was copied.
     f->CBu_click(w.u_nr == 0 ? 1 : 0);
@@ -279,6 +287,7 @@ struct Speicherfall {
   std::function<void(const QDir&)> vorher;
   enum { Png, Svg, Nichts } erwartet;
   bool meldung;
+  const char* grund = "";  // what the message says after its first line
 };
 
 QByteArray lesen(const QString& pfad) {
@@ -296,15 +305,17 @@ TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
   const QByteArray ALT = "the old contents\n";
   const Speicherfall faelle[] = {
       {"png", "bild.png", nullptr, Speicherfall::Png, false},
+      {"png, ending in capitals", "bild.PNG", nullptr, Speicherfall::Png, false},
       {"svg, ending in capitals", "bild.SVG", nullptr, Speicherfall::Svg, false},
       {"an existing file is replaced whole", "alt.png",
        [&](const QDir& d) { schreiben(d.filePath("alt.png"), ALT); }, Speicherfall::Png, false},
       {"cancelled", "", nullptr, Speicherfall::Nichts, false},
-      {"unknown ending", "bild.jpg", nullptr, Speicherfall::Nichts, true},
-      {"no ending", "bild", nullptr, Speicherfall::Nichts, true},
-      {"missing directory", "fehlt/bild.png", nullptr, Speicherfall::Nichts, true},
+      {"unknown ending", "bild.jpg", nullptr, Speicherfall::Nichts, true, "Der Dateiname endet auf .png"},
+      {"no ending", "bild", nullptr, Speicherfall::Nichts, true, "Der Dateiname endet auf .png"},
+      {"missing directory", "fehlt/bild.png", nullptr, Speicherfall::Nichts, true,
+       "/fehlt\"\rgibt es nicht."},
       {"a directory of that name", "ordner.png", [](const QDir& d) { d.mkdir("ordner.png"); },
-       Speicherfall::Nichts, true},
+       Speicherfall::Nichts, true, "ist vorhanden und keine gewöhnliche Datei."},
       {"a symbolic link is not written through", "link.png",
        [&](const QDir& d) {
          schreiben(d.filePath("ziel.txt"), ALT);
@@ -312,7 +323,7 @@ TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
                            d.filePath("link.png").toLocal8Bit().constData()),
                    0);
        },
-       Speicherfall::Nichts, true},
+       Speicherfall::Nichts, true, "ist ein symbolischer Link"},
   };
   const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
   Fenster fe = fenster(w);
@@ -331,6 +342,8 @@ TEST(Bildmenue, SaveAsWritesPngOrSvgByTheEndingOrSaysWhyNot) {
     if (c.meldung && !fe.dlg->fragen.empty()) {
       EXPECT_EQ(fe.dlg->fragen[0].art, DlgArt::Fehler) << c.was;
       EXPECT_TRUE(fe.dlg->fragen[0].text.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.\r")))
+          << c.was << ": " << fe.dlg->fragen[0].text.toStdString();
+      EXPECT_TRUE(fe.dlg->fragen[0].text.contains(QString::fromUtf8(c.grund)))
           << c.was << ": " << fe.dlg->fragen[0].text.toStdString();
     }
     const QStringList nachher = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -31,12 +31,18 @@
 
 #include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
+#include "app/dateitexte.h"
 #include "app/foto_nummer.h"
 #include "app/plattform.h"
 #include "app/tform1.h"
 #include "datei/bmp.h"
 #include "fenster_umgebung.h"
 #include "ohne_sonderrechte.h"
+
+// Texts in a failure as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -67,8 +73,13 @@ QString nicht_sauber(const char* name) {
              ": Die Abfrage war nach 3 Sekunden noch auf dem Bildschirm zu sehen.\r\rDie Bildschirm- Anzeige "
              "wurde  N I C H T  gespeichert.");
 }
-QString systemfehler(const char* name, int e) {
-  return QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e));
+// The German reason for a failed write into the working directory `dir`,
+// which stands on a line of its own.
+QString schreibfehler(const char* name, const char* grund, const fs::path& dir) {
+  return QString::fromLatin1(name) + QStringLiteral(": ") +
+         QString::fromUtf8(grund).arg(QStringLiteral("\r    \"") +
+                                      QString::fromStdString(fs::absolute(dir).string()) +
+                                      QStringLiteral("\"\r"));
 }
 
 // A picture whose every pixel differs from its neighbours.
@@ -249,8 +260,30 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
          ASSERT_EQ(::symlink("anderswo", "WELLENBILD01.BMP"), 0);
        },
        "WELLENBILD02.BMP"},
-      // Opened without blocking: a FIFO cannot hang the search.
+      // Never opened: a FIFO cannot hang the search.
       {"01 a FIFO", [] { ASSERT_EQ(::mkfifo("WELLENBILD01.BMP", 0644), 0); }, "WELLENBILD02.BMP"},
+      // A name that exists is taken, whatever it is and whoever may read it.
+      {"01 a dangling link", [] { ASSERT_EQ(::symlink("ziel.bmp", "WELLENBILD01.BMP"), 0); },
+       "WELLENBILD02.BMP"},
+      {"01 a directory", [] { ASSERT_EQ(::mkdir("WELLENBILD01.BMP", 0755), 0); }, "WELLENBILD02.BMP"},
+      {"01 our file that we may only write",
+       [] {
+         schreiben(nummer(1), "alt");
+         ASSERT_EQ(::chmod(nummer(1).c_str(), 0200), 0);
+       },
+       "WELLENBILD02.BMP"},
+      {"01 a file nobody may read, 02 another user's private file",
+       [] {
+         schreiben(nummer(1), "alt");
+         ASSERT_EQ(::chmod(nummer(1).c_str(), 0), 0);
+         schreiben(nummer(2), "alt");
+         ASSERT_EQ(::chmod(nummer(2).c_str(), 0600), 0);
+         // Root gives it away (a shared, group-writable folder); anyone else keeps it private.
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(nummer(2).c_str(), 65534, 65534), 0);
+         }
+       },
+       "WELLENBILD03.BMP"},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -258,15 +291,21 @@ TEST_F(Capture, TakesTheLowestFreeNumber) {
     neu();
     c.vorher();
     const std::set<std::string> vorher = dir.namen();
-    klicken();
+    {
+      // Whatever the rights of root: no one reads the unreadable files.
+      const OhneSonderrechte ohne;
+      klicken();
+    }
     erwarte_gespeichert(c.erwartet);
     std::set<std::string> nachher = vorher;
     nachher.insert(c.erwartet);
     EXPECT_EQ(dir.namen(), nachher) << "exactly one new name, no temporary left";
     for (const std::string& n : vorher)
       if (fs::is_regular_file(fs::symlink_status(n))) {
+        fs::permissions(n, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(lesen(n), "alt") << n;
       }
+    EXPECT_FALSE(fs::exists(fs::symlink_status("ziel.bmp"))) << "a link's target was created";
   }
 }
 
@@ -319,12 +358,12 @@ TEST_F(Capture, ACopyNeverRedrawsNorChangesASetting) {
   EXPECT_EQ(f->redraws(), redraws);
 }
 
-TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
+TEST_F(Capture, AFailedWriteSaysWhyInGermanNamingTheFolderAndLeavesNoFile) {
   struct Fall {
     const char* was;
     std::function<void()> vorher;   // set up the fault
     std::function<void()> nachher;  // undo it
-    int fehler;
+    const char* grund;              // %1: the folder in quotes on its own line
   };
   std::unique_ptr<OhneSonderrechte> ohne;
   rlimit grenze{};
@@ -338,7 +377,8 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
          klein.rlim_cur = 1000;  // the picture needs 9270 bytes
          ::setrlimit(RLIMIT_FSIZE, &klein);
        },
-       [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); }, EFBIG},
+       [&] { ::setrlimit(RLIMIT_FSIZE, &grenze); },
+       "Die Datei ist zu groß für das Verzeichnis%1(Grenze der Dateigröße)."},
       // Last, as root may have to skip it.
       {"write-protected directory",
        [&] {
@@ -349,7 +389,7 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
          ::chmod(".", 0755);
          ohne.reset();
        },
-       EACCES},
+       "Keine Berechtigung, im Verzeichnis%1zu schreiben."},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -362,7 +402,7 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
     }
     klicken();
     c.nachher();
-    erwarte_fehler(systemfehler("WELLENBILD01.BMP", c.fehler));
+    erwarte_fehler(schreibfehler("WELLENBILD01.BMP", c.grund, dir.pfad()));
     EXPECT_EQ(greifer->aufrufe, 1);
     EXPECT_EQ(greifer->cursor, static_cast<int>(Qt::WaitCursor));
     EXPECT_TRUE(dir.namen().empty()) << "a partial file or a temporary was left";
@@ -372,9 +412,11 @@ TEST_F(Capture, AFailedWriteShowsTheSystemsTextAndLeavesNoFile) {
   EXPECT_EQ(jetzt.sa_handler, SIG_DFL) << "the signal's handling is given back";
 }
 
-TEST_F(Capture, ADanglingLinkUnderTheFreeNameIsNotFollowed) {
+// A dangling link that appears under the free name between the search and
+// the write is not written through either.
+TEST_F(Capture, ALinkThatAppearsAfterTheSearchIsNotFollowed) {
   const fs::path ziel = dir.pfad() / "ziel.bmp";
-  ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0);
+  greifer->dabei = [&] { ASSERT_EQ(::symlink(ziel.c_str(), "WELLENBILD01.BMP"), 0); };
   klicken();
   erwarte_fehler(
       QString::fromUtf8("\"WELLENBILD01.BMP\" ist ein symbolischer Link; durch ihn wird nicht geschrieben."));
@@ -391,18 +433,6 @@ TEST_F(Capture, AFileThatAppearsAfterTheSearchIsNotReplaced) {
   EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
 }
 
-TEST_F(Capture, AnUnreadableRegularFileCountsAsFreeAndIsReplaced) {
-  schreiben("WELLENBILD01.BMP", "alt");
-  ASSERT_EQ(::chmod("WELLENBILD01.BMP", 0), 0);
-  {
-    const OhneSonderrechte ohne;
-    if (!ohne.wirksam()) GTEST_SKIP() << "root keeps the right to read an unreadable file here";
-    klicken();
-  }
-  erwarte_gespeichert("WELLENBILD01.BMP");
-  EXPECT_EQ(dir.namen(), std::set<std::string>{"WELLENBILD01.BMP"});
-}
-
 TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
   greifer->bild = QImage();
   klicken();
@@ -411,6 +441,55 @@ TEST_F(Capture, AGrabWithoutAPictureIsAnErrorAndWritesNothing) {
   EXPECT_TRUE(dlg->fragen[1].text.startsWith(QStringLiteral("WELLENBILD01.BMP: ")));
   EXPECT_EQ(cursorform(), -1);
   EXPECT_TRUE(dir.namen().empty());
+}
+
+// The window's reasons for a failed write, for the capture's bare name and
+// for a saved file's path: the common ones in German with the folder named,
+// any other with the system's text after the folder.
+TEST(Dateifehler_text, TheCommonReasonsInGermanNamingTheFolder) {
+  Arbeitsverzeichnis dir;
+  schreiben("alt.png", "alt");
+  // The folder on its own line.
+  const auto o = [](const std::string& ordner) {
+    return QStringLiteral("\r    \"") + QString::fromStdString(ordner) + QStringLiteral("\"\r");
+  };
+  const QString hier = o(fs::current_path().string());
+  struct Fall {
+    const char* name;
+    int fehler;
+    QString erwartet;
+  };
+  const Fall faelle[] = {
+      {"WELLENBILD01.BMP", EACCES,
+       "WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis" + hier + "zu schreiben."},
+      {"/fach/WELLENBILD01.BMP", EPERM,
+       "/fach/WELLENBILD01.BMP: Keine Berechtigung, im Verzeichnis" + o("/fach") + "zu schreiben."},
+      {"alt.png", EACCES,
+       "alt.png: Keine Berechtigung, die vorhandene Datei im Verzeichnis" + hier + "zu ersetzen."},
+      {"/mnt/cd/bild.png", EROFS,
+       "/mnt/cd/bild.png: Das Verzeichnis" + o("/mnt/cd") +
+           "liegt auf einem schreibgeschützten Datenträger."},
+      {"/voll/bild.png", ENOSPC,
+       "/voll/bild.png: Auf dem Datenträger mit dem Verzeichnis" + o("/voll") + "ist kein Platz mehr frei."},
+      {"/voll/bild.png", EDQUOT,
+       "/voll/bild.png: Ihr Speicherplatz auf dem Datenträger mit dem Verzeichnis" + o("/voll") +
+           "ist ausgeschöpft."},
+      {"/fat/bild.png", EFBIG,
+       "/fat/bild.png: Die Datei ist zu groß für das Verzeichnis" + o("/fat") + "(Grenze der Dateigröße)."},
+      {"/fehlt/da/bild.png", ENOENT,
+       "/fehlt/da/bild.png: Das Verzeichnis" + o("/fehlt/da") + "gibt es nicht."},
+      {"alt.png/bild.png", ENOTDIR,
+       "alt.png/bild.png: Das Verzeichnis" + o((fs::current_path() / "alt.png").string()) + "gibt es nicht."},
+      {"WELLENBILD01.BMP", ENOMEM,
+       "WELLENBILD01.BMP: Nicht genug Arbeitsspeicher, um die Datei zu erzeugen."},
+      {"/netz/bild.png", EIO,
+       "/netz/bild.png: Fehler beim Schreiben in das Verzeichnis" + o("/netz") +
+           QString::fromLocal8Bit(std::strerror(EIO))},
+  };
+  for (const Fall& c : faelle)
+    EXPECT_EQ(wb::Dateifehler_text(QString::fromUtf8(c.name), {wb::datei::Grund::Systemfehler, c.fehler}),
+              c.erwartet)
+        << c.name << ", " << std::strerror(c.fehler);
 }
 
 // The offscreen platform's screen, with the closed question still on it for

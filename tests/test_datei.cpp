@@ -20,14 +20,22 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datei/bmp.h"
+#include "datei/png.h"
 #include "datei/schreiben.h"
 #include "ohne_sonderrechte.h"
+
+// Another decoder than the encoder's library, for the PNG's pixels.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
 
 namespace wb::datei {
 bool operator==(const Ergebnis& a, const Ergebnis& b) { return a.grund == b.grund && a.fehler == b.fehler; }
@@ -208,6 +216,80 @@ TEST_F(Schreiben, ReplaceModeRefusesLinksOtherEntriesAndWhatWeMayNotWrite) {
   if (!uebersprungen.empty()) GTEST_SKIP() << "root keeps its rights here, not checked" << uebersprungen;
 }
 
+// Root replacing another user's file (a teacher's script over a student's
+// picture): the file stays the student's, with its group and mode.
+TEST_F(Schreiben, ReplaceModeKeepsTheOwnerAndGroupWhereItMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t NOBODY = 65534;
+  constexpr gid_t NOGROUP = 65534;
+  anlegen("bild.png", "alt", 0640);
+  ASSERT_EQ(::chown(pfad("bild.png").c_str(), NOBODY, NOGROUP), 0);
+  const std::string neu = inhalt(2000);
+  EXPECT_EQ(wb::datei::schreiben(pfad("bild.png"), neu, Modus::Ersetzen), GELUNGEN);
+  struct stat st {};
+  ASSERT_EQ(::lstat(pfad("bild.png").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, NOBODY);
+  EXPECT_EQ(st.st_gid, NOGROUP);
+  EXPECT_EQ(bestand(), (std::map<std::string, std::string>{{"bild.png", datei(0640, neu)}}));
+}
+
+// Where the file being written lies, looked up from inside its first write:
+// the name of the entry in `temp_ordner` that is that file, or why none.
+std::string temp_ordner, temp_gefunden;
+ssize_t write_mit_blick(int fd, const void* p, std::size_t n) {
+  struct stat offen {};
+  ::fstat(fd, &offen);
+  temp_gefunden = "no entry in " + temp_ordner;
+  for (const fs::directory_entry& e : fs::directory_iterator(temp_ordner)) {
+    struct stat st {};
+    if (::lstat(e.path().c_str(), &st) == 0 && st.st_ino == offen.st_ino && st.st_dev == offen.st_dev)
+      temp_gefunden = e.path().filename().string();
+  }
+  return ::write(fd, p, n);
+}
+
+// The rename is atomic, and possible at all, only within one file system: the
+// temporary file is made in the target's own folder, however the target is
+// named, also when the working directory or /tmp lie elsewhere.
+TEST_F(Schreiben, TheTemporaryFileIsMadeBesideTheTarget) {
+  struct Zurueck {
+    fs::path alt = fs::current_path();
+    ~Zurueck() { fs::current_path(alt); }
+  } zurueck;
+  fs::current_path(dir);
+  ASSERT_EQ(::mkdir(pfad("unter").c_str(), 0755), 0);
+  // On another file system where the machine has one (/dev/shm is a tmpfs).
+  std::string anderswo = "/dev/shm/wb-datei-XXXXXX";
+  const bool shm = ::mkdtemp(anderswo.data()) != nullptr;
+  struct Fall {
+    const char* was;
+    std::string pfad, ordner;
+  };
+  std::vector<Fall> faelle = {
+      {"a bare name in the working directory", "bild.png", dir.string()},
+      {"a relative path", "unter/bild.png", pfad("unter")},
+      {"an absolute path", pfad("unter/bild.png"), pfad("unter")},
+  };
+  if (shm) faelle.push_back({"on another file system", anderswo + "/bild.png", anderswo});
+  for (const Modus modus : {Modus::Ersetzen, Modus::Nie_ersetzen}) {
+    for (const Fall& c : faelle) {
+      SCOPED_TRACE(std::string(c.was) + (modus == Modus::Ersetzen ? ", replacing" : ", never replacing"));
+      fs::remove(c.pfad);
+      temp_ordner = c.ordner;
+      temp_gefunden.clear();
+      EXPECT_EQ(wb::datei::schreiben(c.pfad, std::string_view("neu"), modus, {.write = write_mit_blick}),
+                GELUNGEN);
+      EXPECT_TRUE(temp_gefunden.starts_with(".wellenbild-") && temp_gefunden.ends_with(".tmp"))
+          << temp_gefunden;
+      std::size_t eintraege = 0;
+      for ([[maybe_unused]] const fs::directory_entry& e : fs::directory_iterator(c.ordner)) ++eintraege;
+      EXPECT_EQ(eintraege, c.ordner == dir.string() ? 2u : 1u) << "the file, and no temporary left";
+    }
+  }
+  if (shm) fs::remove_all(anderswo);
+  if (!shm) GTEST_SKIP() << "no /dev/shm here: another file system not tried";
+}
+
 TEST_F(Schreiben, TheCheckBeforeDrawingLetsAFileOrANewNameThrough) {
   EXPECT_EQ(wb::datei::Ziel_pruefen(pfad("neu.png")), GELUNGEN);
   anlegen("alt.png", "alt", 0600);
@@ -221,7 +303,7 @@ int renameat2_ohne(int, const char*, int, const char*, unsigned) {
   return -1;
 }
 
-TEST_F(Schreiben, NeverReplaceModeKeepsEveryReadableEntry) {
+TEST_F(Schreiben, NeverReplaceModeKeepsEveryEntry) {
   struct Fall {
     const char* was;
     std::function<void()> vorher;
@@ -242,8 +324,10 @@ TEST_F(Schreiben, NeverReplaceModeKeepsEveryReadableEntry) {
        [&] { ASSERT_EQ(::symlink("fehlt", pfad("BILD01.BMP").c_str()), 0); },
        {Grund::Symbolischer_Link}},
       {"a directory", [&] { ASSERT_EQ(::mkdir(pfad("BILD01.BMP").c_str(), 0755), 0); }, {Grund::Keine_Datei}},
-      // A reader finds nothing there: the name counts as free.
-      {"a regular file nobody may read", [&] { anlegen("BILD01.BMP", "alt", 0200); }, GELUNGEN, true},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(pfad("BILD01.BMP").c_str(), 0644), 0); }, {Grund::Keine_Datei}},
+      // Unreadable to us, but someone's file all the same.
+      {"a file we may only write", [&] { anlegen("BILD01.BMP", "alt", 0200); }, {Grund::Vorhanden}, true},
+      {"a file nobody may read or write", [&] { anlegen("BILD01.BMP", "alt", 0); }, {Grund::Vorhanden}, true},
       {"a new name in a directory we may not write", [&] { ASSERT_EQ(::chmod(dir.c_str(), 0555), 0); },
        systemfehler(EACCES), true},
   };
@@ -349,6 +433,91 @@ TEST_F(Schreiben, EveryFailureOfWriteFsyncAndCloseIsReportedAndLeavesNothing) {
   }
 }
 
+TEST_F(Schreiben, AMakerWritesPieceByPieceAndItsFailureOrExceptionLeavesNothing) {
+  const std::string a = inhalt(5000), b = "zwei", c = inhalt(70000);
+  const auto stuecke = [&](const wb::datei::Senke& senke) {
+    for (const std::string* t : {&a, &b, &c})
+      if (!senke({reinterpret_cast<const unsigned char*>(t->data()), t->size()})) return EIO;
+    return 0;
+  };
+  for (const Modus modus : {Modus::Ersetzen, Modus::Nie_ersetzen}) {
+    SCOPED_TRACE(modus == Modus::Ersetzen ? "replacing" : "never replacing");
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    if (modus == Modus::Ersetzen) anlegen("bild.bmp", "alt", 0600);
+    const auto vorher = bestand();
+
+    EXPECT_EQ(wb::datei::schreiben(
+                  pfad("bild.bmp"), [](const wb::datei::Senke&) { return ENOMEM; }, modus),
+              systemfehler(ENOMEM));
+    EXPECT_EQ(bestand(), vorher);
+    EXPECT_THROW(wb::datei::schreiben(
+                     pfad("bild.bmp"),
+                     [&](const wb::datei::Senke& senke) -> int {
+                       senke({reinterpret_cast<const unsigned char*>(a.data()), a.size()});
+                       throw std::bad_alloc();
+                     },
+                     modus),
+                 std::bad_alloc);
+    EXPECT_EQ(bestand(), vorher);
+    // A refused piece: the writer's reason, whatever the maker says then.
+    EXPECT_EQ(wb::datei::schreiben(pfad("bild.bmp"), stuecke, modus, {.write = write_mit<ENOSPC>}),
+              systemfehler(ENOSPC));
+    EXPECT_EQ(bestand(), vorher);
+
+    if (modus == Modus::Ersetzen) {
+      EXPECT_EQ(wb::datei::schreiben(pfad("bild.bmp"), stuecke, modus), GELUNGEN);
+      EXPECT_EQ(bestand(), (std::map<std::string, std::string>{{"bild.bmp", datei(0600, a + b + c)}}));
+    }
+  }
+}
+
+// In a child that ends by the signal: the signal comes while the maker is
+// half way through, as Ctrl+C, kill or a closed terminal would.
+TEST_F(Schreiben, AnInterruptedWriteEndsByItsSignalAndLeavesNothing) {
+  const std::string teil = inhalt(4000);
+  struct Fall {
+    int signal;
+    bool ignoriert;  // told to ignore it before: the write goes on
+  };
+  const Fall faelle[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+  for (const Modus modus : {Modus::Ersetzen, Modus::Nie_ersetzen}) {
+    for (const Fall& c : faelle) {
+      SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignoriert ? " (ignored)" : "") +
+                   (modus == Modus::Ersetzen ? ", replacing" : ", never replacing"));
+      for (const fs::directory_entry& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+      if (modus == Modus::Ersetzen) anlegen("bild.bmp", "alt", 0600);
+      auto erwartet = bestand();
+      if (c.ignoriert)
+        erwartet["bild.bmp"] = datei(modus == Modus::Ersetzen ? 0600 : neue_rechte(), teil + teil);
+      const pid_t kind = ::fork();
+      ASSERT_GE(kind, 0);
+      if (kind == 0) {
+        if (c.ignoriert) ::signal(c.signal, SIG_IGN);
+        wb::datei::Abbruch_raeumt_auf();
+        const Ergebnis e = wb::datei::schreiben(
+            pfad("bild.bmp"),
+            [&](const wb::datei::Senke& senke) {
+              senke({reinterpret_cast<const unsigned char*>(teil.data()), teil.size()});
+              ::kill(::getpid(), c.signal);
+              senke({reinterpret_cast<const unsigned char*>(teil.data()), teil.size()});
+              return 0;
+            },
+            modus);
+        ::_exit(e == GELUNGEN ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+      if (c.ignoriert) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      } else {
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), c.signal);
+      }
+      EXPECT_EQ(bestand(), erwartet);
+    }
+  }
+}
+
 // In a child: the limit stays there, and a writer that lets SIGXFSZ through
 // ends the child, not the test.
 TEST_F(Schreiben, AFileSizeLimitIsReportedAsEfbigAndLeavesNothing) {
@@ -446,6 +615,113 @@ TEST(BMP_Pixel, NothingForAPictureTheFormatCannotHoldOrBadArguments) {
   for (const Fall& c : faelle)
     EXPECT_TRUE(wb::datei::BMP_Datei(pixel.data(), c.breite, c.hoehe, c.schritt, c.bits).empty()) << c.was;
   EXPECT_EQ(wb::datei::BMP_Datei(pixel.data(), 2, 2, 2, 24).size(), 54u + 16u);
+}
+
+// The sink as a whole file, counting its pieces; it refuses the piece after
+// `bis` pieces (0: never).
+struct Sammler {
+  explicit Sammler(int bis_ = 0) : bis(bis_) {}
+  std::vector<unsigned char> daten;
+  int stuecke = 0, bis = 0;
+  wb::datei::Senke senke() {
+    return [this](std::span<const unsigned char> t) {
+      if (bis > 0 && stuecke >= bis) return false;
+      ++stuecke;
+      daten.insert(daten.end(), t.begin(), t.end());
+      return true;
+    };
+  }
+};
+
+TEST(BMP_Pixel, HandedOnAsTheHeadersThenOneRowAtATimeAndStopsAtARefusal) {
+  const std::vector<std::uint32_t> pixel(7 * 5, 0xFF123456);
+  Sammler ganz;
+  EXPECT_EQ(wb::datei::BMP_schreiben(pixel.data(), 7, 5, 7, 24, ganz.senke()), 0);
+  EXPECT_EQ(ganz.stuecke, 1 + 5);
+  EXPECT_EQ(ganz.daten, wb::datei::BMP_Datei(pixel.data(), 7, 5, 7, 24));
+  Sammler abgelehnt(2);
+  EXPECT_EQ(wb::datei::BMP_schreiben(pixel.data(), 7, 5, 7, 24, abgelehnt.senke()), EIO);
+  EXPECT_EQ(abgelehnt.stuecke, 2) << "asked on after a refusal";
+  Sammler nie;
+  EXPECT_EQ(wb::datei::BMP_schreiben(pixel.data(), 40000, 40000, 40000, 24, nie.senke()), EFBIG);
+  EXPECT_EQ(wb::datei::BMP_schreiben(pixel.data(), 7, 5, 6, 24, nie.senke()), EINVAL);
+  EXPECT_EQ(nie.stuecke, 0);
+}
+
+// A picture whose every pixel differs from its neighbours in each channel,
+// with a top byte that is not part of the colour.
+std::vector<std::uint32_t> bunt(int breite, int hoehe, std::ptrdiff_t schritt) {
+  std::vector<std::uint32_t> p(static_cast<std::size_t>(schritt) * hoehe, 0x5A000000);
+  for (int y = 0; y < hoehe; ++y)
+    for (int x = 0; x < breite; ++x)
+      p[static_cast<std::size_t>(y * schritt + x)] =
+          static_cast<std::uint32_t>((x * 37 + y * 11) & 0xFF) << 24 | ((x * 7 + y * 3) & 0xFF) << 16 |
+          ((x * 5 + y * 13 + 1) & 0xFF) << 8 | ((x * 29 + y * 17 + 2) & 0xFF);
+  return p;
+}
+
+TEST(PNG_Pixel, AnotherDecoderGetsEveryPixelBackAsEightBitRgb) {
+  struct Fall {
+    int breite, hoehe;
+    std::ptrdiff_t schritt;
+  };
+  // One pixel; rows with words past their end; the window's size, many pieces.
+  for (const Fall& c : {Fall{1, 1, 1}, Fall{37, 5, 41}, Fall{1017, 708, 1017}}) {
+    SCOPED_TRACE(std::to_string(c.breite) + " x " + std::to_string(c.hoehe));
+    const std::vector<std::uint32_t> pixel = bunt(c.breite, c.hoehe, c.schritt);
+    Sammler png;
+    ASSERT_EQ(wb::datei::PNG_schreiben(pixel.data(), c.breite, c.hoehe, c.schritt, png.senke()), 0);
+    EXPECT_EQ(png.daten, wb::datei::PNG_Datei(pixel.data(), c.breite, c.hoehe, c.schritt));
+    // The signature, then IHDR: 8 bits, colour type 2 (RGB, no alpha), not interlaced.
+    ASSERT_GT(png.daten.size(), 33u);
+    EXPECT_EQ(std::vector<unsigned char>(png.daten.begin(), png.daten.begin() + 8),
+              (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_EQ(png.daten[24], 8);
+    EXPECT_EQ(png.daten[25], 2);
+    EXPECT_EQ(png.daten[28], 0);
+    int b = 0, h = 0, kanaele = 0;
+    unsigned char* d =
+        stbi_load_from_memory(png.daten.data(), static_cast<int>(png.daten.size()), &b, &h, &kanaele, 3);
+    ASSERT_NE(d, nullptr) << stbi_failure_reason();
+    const std::unique_ptr<unsigned char, void (*)(void*)> frei(d, stbi_image_free);
+    EXPECT_EQ(b, c.breite);
+    EXPECT_EQ(h, c.hoehe);
+    EXPECT_EQ(kanaele, 3);
+    long falsch = 0;
+    for (int y = 0; y < c.hoehe; ++y)
+      for (int x = 0; x < c.breite; ++x) {
+        const std::uint32_t p = pixel[static_cast<std::size_t>(y * c.schritt + x)];
+        const unsigned char* q = d + 3 * (static_cast<std::size_t>(y) * c.breite + x);
+        falsch += q[0] != ((p >> 16) & 0xFF) || q[1] != ((p >> 8) & 0xFF) || q[2] != (p & 0xFF);
+      }
+    EXPECT_EQ(falsch, 0);
+  }
+}
+
+TEST(PNG_Pixel, StopsAtARefusedPieceAndRefusesBadArgumentsUntouched) {
+  const std::vector<std::uint32_t> pixel = bunt(300, 200, 300);
+  Sammler abgelehnt(1);
+  EXPECT_EQ(wb::datei::PNG_schreiben(pixel.data(), 300, 200, 300, abgelehnt.senke()), EIO);
+  EXPECT_EQ(abgelehnt.stuecke, 1) << "asked on after a refusal";
+  struct Fall {
+    const char* was;
+    const std::uint32_t* pixel;
+    int breite, hoehe;
+    std::ptrdiff_t schritt;
+  };
+  const Fall faelle[] = {
+      {"no pixels", nullptr, 2, 2, 2},
+      {"no width", pixel.data(), 0, 2, 2},
+      {"no height", pixel.data(), 2, 0, 2},
+      {"a row longer than the step", pixel.data(), 3, 2, 2},
+      {"wider than PNG readers take", pixel.data(), 1000001, 1, 1000001},
+  };
+  for (const Fall& c : faelle) {
+    Sammler nie;
+    EXPECT_EQ(wb::datei::PNG_schreiben(c.pixel, c.breite, c.hoehe, c.schritt, nie.senke()), EINVAL) << c.was;
+    EXPECT_EQ(nie.stuecke, 0) << c.was;
+    EXPECT_TRUE(wb::datei::PNG_Datei(c.pixel, c.breite, c.hoehe, c.schritt).empty()) << c.was;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -407,6 +410,8 @@ TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) 
       {{"--fs=400", "--fs=250", "--scale=LINEAR", "--rows=0", "-o", "x/c.bmp"},
        Wahl(1, 250, 128, 0, true, false, true),
        Dateiformat::BMP},
+      {{"-o", "d.PNG"}, Einstellungen{}, Dateiformat::PNG},
+      {{"--output", "e.pNg"}, Einstellungen{}, Dateiformat::PNG},
   };
   for (const F& f : faelle) {
     const Aufruf a = Aufruf_lesen(f.a);
@@ -533,6 +538,12 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
       {{"--zoom", "1e1", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"--zoom", "-2", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"-o", "x.png", "--zoom"}, "the zoom is a number from 0.5 to 8"},
+      // An empty or blank value shows in quotes.
+      {{"--signal=", "-o", "x.png"}, "--signal '': the signal is one of 1 to 17"},
+      {{"--fs", " ", "-o", "x.png"}, "--fs ' ': "},
+      {{"--zoom", "", "-o", "x.png"}, "--zoom '': the zoom is a number"},
+      {{"--help=1"}, "--help takes no value: 1; write --help alone"},
+      {{"--help="}, "--help takes no value: ''"},
       {{"--signal", "6"}, ".png, .bmp or .svg"},
       {{"-o", "x.jpg"}, ".png, .bmp or .svg"},
       {{"-o", ""}, ".png, .bmp or .svg"},
@@ -557,6 +568,7 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
     EXPECT_TRUE(r.fehler.endsWith('\n')) << wie;
     EXPECT_TRUE(r.fehler.contains(QString::fromUtf8(f.erwartet))) << wie << ": " << r.fehler.toStdString();
     EXPECT_TRUE(r.aus.isEmpty()) << wie;
+    EXPECT_FALSE(r.fehler.contains(QChar::ReplacementCharacter)) << wie << ": not UTF-8";
     EXPECT_EQ(v.eintraege(), vorher) << wie;
   }
   EXPECT_EQ(v.inhalt("alt.png"), QStringLiteral("alt"));
@@ -585,6 +597,139 @@ TEST(ExportAufruf, AnExistingFileIsReplacedWholeKeepsItsModeAndNothingElseIsLeft
     ASSERT_EQ(stat(alt.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, modus) << std::oct << modus;
     EXPECT_EQ(v.eintraege(), vorher) << std::oct << modus;  // no scratch file left behind
+  }
+  // Root replacing another user's file leaves it theirs.
+  if (geteuid() == 0) {
+    Verzeichnis v;
+    const QByteArray alt = QFile::encodeName(v.pfad("alt.png"));
+    ASSERT_EQ(chown(alt.constData(), 65534, 65534), 0);
+    ASSERT_EQ(exportieren({"-o", "alt.png"}, v.path()).rc, 0);
+    struct stat st {};
+    ASSERT_EQ(stat(alt.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+}
+
+// The tool needs no toolkit: no Qt library is loaded, directly or through
+// another library.
+TEST(ExportOhneQt, LinksNoQtLibrary) {
+  QProcess ldd;
+  ldd.start(QStringLiteral("ldd"), {QStringLiteral(WB_EXPORT)});
+  ASSERT_TRUE(ldd.waitForFinished(30000));
+  ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
+  const QString libs = QString::fromUtf8(ldd.readAllStandardOutput());
+  EXPECT_TRUE(libs.contains(QStringLiteral("libpng"))) << libs.toStdString();
+  EXPECT_FALSE(libs.contains(QStringLiteral("libQt"), Qt::CaseInsensitive)) << libs.toStdString();
+}
+
+TEST(ExportAufruf, MessagesShowEveryByteAsValidUtf8AndKeepTheFullValue) {
+  struct F {
+    std::vector<std::string_view> a;
+    std::string erwartet;  // the whole message
+  };
+  const F faelle[] = {
+      {{"--signal", "\xff"}, "--signal \\xff: the signal is one of 1 to 17"},
+      {{"--scale", "gr\xfcn"}, "--scale gr\\xfcn: the scale is linear or db"},
+      // An overlong '/', a surrogate, beyond U+10FFFF, a sequence cut short.
+      {{"--axis", "\xc0\xaf|\xed\xa0\x80|\xf4\x90\x80\x80|\xe2\x82"},
+       "--axis \\xc0\\xaf|\\xed\\xa0\\x80|\\xf4\\x90\\x80\\x80|\\xe2\\x82: the frequency axis is variabel or "
+       "fest"},
+      // UTF-8 stays as it is; control characters, C1 ones too, become '?'.
+      {{"--scheme", "wei\xc3\x9f \xe2\x82\xac \xf0\x9d\x84\x9e"},
+       "--scheme wei\xc3\x9f \xe2\x82\xac \xf0\x9d\x84\x9e: the colour scheme is white or black"},
+      {{"--scheme", "\x1b[31m\xc2\x9b"}, "--scheme ?[31m?: the colour scheme is white or black"},
+      {{"--f\xe4rbe", "rot"},
+       "unknown option '--f\\xe4rbe'; options are " + Optionsnamen("--", ", ") + ", --zoom, -o (see --help)"},
+  };
+  for (const F& f : faelle) {
+    const Aufruf a = Aufruf_lesen(f.a);
+    ASSERT_EQ(a.art, Aufruf::Art::Fehler);
+    EXPECT_EQ(a.meldung, f.erwartet);
+  }
+  // Cut on a character's boundary.
+  std::string lang;
+  for (int i = 0; i < 150; ++i) lang += "\xc3\xa4";
+  const std::string z = Zeigbar_utf8(lang);
+  EXPECT_EQ(z.size(), 200u + 3u);
+  EXPECT_TRUE(z.ends_with("\xc3\xa4..."));
+}
+
+TEST(ExportAufruf, ALongValidNumberIsTakenAsItsValue) {
+  for (const std::string_view k : {"2.000000000000000", "002", "2.5000000000000000000000000000000000"}) {
+    const Aufruf a = Aufruf_lesen({"--zoom", k, "-o", "x.png"});
+    ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << k << ": " << a.meldung;
+    EXPECT_EQ(a.auftrag.zoom, k.starts_with("2.5") ? 2.5 : 2.0) << k;
+  }
+}
+
+TEST(ExportAufruf, AHelpThatCannotBeWrittenIsAFailure) {
+  QProcess p;
+  p.setStandardOutputFile(QStringLiteral("/dev/full"));
+  p.start(QStringLiteral(WB_EXPORT), {QStringLiteral("--help")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  const QString fehler = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_TRUE(fehler.startsWith(QStringLiteral("wellenbild-export: cannot write the help: ")))
+      << fehler.toStdString();
+  EXPECT_EQ(fehler.count('\n'), 1);
+}
+
+// Out of memory: one line, a failure exit, and nothing left; not an abort.
+TEST(ExportSpeicher, NotEnoughMemoryIsOneLineAndAFailureExit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+  for (const char* name : {"gross.bmp", "gross.png"}) {
+    Verzeichnis v;
+    const QStringList vorher = v.eintraege();
+    QProcess p;
+    // 200 MB of address space: the picture at zoom 8 needs more.
+    p.setChildProcessModifier([] {
+      const rlimit r{200u << 20, 200u << 20};
+      setrlimit(RLIMIT_AS, &r);
+    });
+    p.setWorkingDirectory(v.path());
+    p.start(QStringLiteral(WB_EXPORT), {"--rows", "3", "--zoom", "8", "-o", name});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << name << ": ended by a signal";
+    EXPECT_EQ(p.exitCode(), 1) << name;
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(fehler,
+              QStringLiteral(
+                  "wellenbild-export: not enough memory for the picture at --zoom 8; a smaller zoom needs "
+                  "less\n"))
+        << name;
+    EXPECT_EQ(v.eintraege(), vorher) << name;
+  }
+#endif
+}
+
+// Ctrl+C, kill or a closed terminal while the file is written: the tool ends
+// by that signal and leaves neither the file nor its temporary.
+TEST(ExportAbbruch, AnInterruptedExportLeavesNothing) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Verzeichnis v;
+    const QStringList vorher = v.eintraege();
+    QProcess p;
+    p.setWorkingDirectory(v.path());
+    // The largest picture: its temporary file lives for a second or more.
+    p.start(QStringLiteral(WB_EXPORT), {"--rows", "3", "--zoom", "8", "-o", "gross.png"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Looks every 2 ms; waitForFinished notices the end without an event loop.
+    bool gesehen = false;
+    while (!gesehen) {
+      for (const QString& n : v.eintraege())
+        gesehen = gesehen || n.startsWith(QStringLiteral(".wellenbild-"));
+      if (!gesehen && p.waitForFinished(2)) break;
+    }
+    ASSERT_TRUE(gesehen) << "the export ended before its temporary file was seen";
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "not ended by the signal";
+    EXPECT_EQ(v.eintraege(), vorher);
   }
 }
 
