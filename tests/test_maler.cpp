@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "alle_einstellungen.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/skalen_canvas.h"
 #include "canvas_szenen.h"
 #include "plot/bild.h"
-#include "plot/listen.h"
 #include "plot/optionen.h"
 #include "wahl.h"
 
@@ -340,25 +340,22 @@ TEST(SkalenCanvas, TheBytesInRgbaOrderAreTheSamePicture) {
 }
 
 TEST(SkalenCanvas, AtScaleOneItIsTheRasterCanvasForEverySetting) {
-  // Every signal, rate and length with all rows, on both scales and axes:
-  // the same pixels as the raster canvas draws.
+  // Every signal, rate and length with all rows, on both scales, axes and
+  // schemes in turn (every seventh setting of the sweep: each signal, rate
+  // and length at least once): the same pixels as the raster canvas draws.
   wb::RasterCanvas r(wb::BILD_BREITE, wb::BILD_HOEHE);
   wb::SkalenCanvas s(wb::BILD_BREITE, wb::BILD_HOEHE, 1.0);
   const auto a = std::make_unique<wb::Arbeitsdaten>();
-  int bilder = 0;
-  for (int signal = 1; signal <= wb::SIGNALE_ANZAHL; ++signal)
-    for (int fs : wb::RATEN_KHZ)
-      for (int n : wb::LAENGEN_N) {
-        const bool fest = (signal + n) % 2 == 0, linear = (signal + fs) % 2 == 0;
-        const wb::Einstellungen e = wb_test::Wahl(signal, fs, n, 3, linear, fest, signal % 3 != 0);
-        wb::Bild_zeichnen_sparsam(r, e, *a);
-        wb::Bild_neu_zeichnen(s, e, *a);
-        s.abschliessen();
-        ASSERT_TRUE(std::equal(r.pixels(), r.pixels() + r.width() * r.height(), s.pixels()))
-            << wb::Fragment(e);
-        ++bilder;
-      }
-  EXPECT_EQ(bilder, 17 * 7 * 5);
+  long k = 0, bilder = 0;
+  wb_test::Alle_einstellungen({{"rows", "3"}}, [&](const wb::Einstellungen& e) {
+    if (k++ % 7 != 0 || HasFatalFailure()) return;
+    wb::Bild_zeichnen_sparsam(r, e, *a);
+    wb::Bild_neu_zeichnen(s, e, *a);
+    s.abschliessen();
+    ASSERT_TRUE(std::equal(r.pixels(), r.pixels() + r.width() * r.height(), s.pixels())) << wb::Fragment(e);
+    ++bilder;
+  });
+  EXPECT_EQ(bilder, (wb_test::Einstellungen_anzahl({{"rows", "3"}}) + 6) / 7);
 }
 
 }  // namespace
