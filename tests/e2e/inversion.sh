@@ -2,13 +2,10 @@
 # The real program in Xvfb: "Invertieren" with all four rows shown turns the
 # picture and the radio groups light-on-black, and a second click back.
 set -u
-bin=$1; out=$2
-mkdir -p "$out"
+out=$2
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-
-xvfb_start 1280x1024 || exit 1
-app_start "$bin" "$out/app.log"
+programm_starten "$1" "$out"
 
 alle_zeilen
 klick 795 696   # Invertieren

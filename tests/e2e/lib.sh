@@ -72,6 +72,14 @@ app_start() {
   ox=128; oy=128
 }
 
+# The program ($1) on a 1280 x 1024 screen of its own without a window
+# manager, its log in the folder $2, made here.
+programm_starten() {
+  mkdir -p "$2"
+  xvfb_start 1280x1024 || exit 1
+  app_start "$1" "$2/app.log"
+}
+
 # A click at client coordinates. Without a window manager nothing moves the
 # pointer off a button; move, wait, click.
 klick() {
