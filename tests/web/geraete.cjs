@@ -298,11 +298,12 @@ async function unterricht(browser) {
 
   // What a screen reader finds: every control named in words, not by the
   // symbols it shows, and the panels' symbols not read as texts of their own.
-  const baum = await page.accessibility.snapshot();
+  const baum = await page.accessibility.snapshot({ interestingOnly: false });
   const knoten = [];
   (function sammeln(k) { if (!k) return; knoten.push(k); (k.children || []).forEach(sammeln); })(baum);
   const steuerungen = knoten.filter((k) => ["combobox", "radiogroup", "button"].includes(k.role));
-  pruefen(steuerungen.length >= 9, "controls for screen readers: " + steuerungen.length);
+  pruefen(steuerungen.length >= 9 && steuerungen.some((k) => k.role === "radiogroup"),
+          "controls for screen readers: " + steuerungen.map((k) => k.role).join(", "));
   for (const k of steuerungen)
     pruefen(k.name && k.name.length >= 5 && !/=|\||-->|\//.test(k.name), "a " + k.role + " named " + JSON.stringify(k.name));
   for (const sym of ["u(t)=", "fs/kHz=", "N =", "| U(f) |", "f-Achse :"])
