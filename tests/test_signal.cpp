@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/listen.h"
 #include "signal/datensaetze.h"
 #include "signal/signale.h"
 #include "signal/sinus.h"
@@ -127,7 +128,7 @@ TEST(Sinus, HoechstensEineEinheitDerLetztenStelleBeiAllenArgumenten) {
   };
   std::vector<long double> zeiten;
   for (int k = 0; k <= 400; ++k) zeiten.push_back(static_cast<long double>(k) * dt);
-  for (int khz : {1000, 500, 400, 250, 200, 100, 50}) {
+  for (int khz : RATEN_KHZ) {
     const long double fs = static_cast<long double>(khz) * 1000.0L;
     const long double fs_FT = (fs * 512.0L) / 25.0L;
     for (int i = 0; i <= 511; ++i) zeiten.push_back(static_cast<long double>(i) / fs);
