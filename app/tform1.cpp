@@ -370,28 +370,30 @@ void TForm1::CBn_click(int index) { Liste_gewaehlt(CBn, index); }
 void TForm1::RGlinear_click(int index) { Gruppe_gewaehlt(RGlinear, index); }
 void TForm1::RGf_click(int index) { Gruppe_gewaehlt(RGf, index); }
 
+// The rows shown through their option, as the page and the export tool set
+// them: rows=2 is U1_an and U2_an.
 void TForm1::Bu1Click() {
-  s_.U1_an = true;
+  Option_setzen(s_, "rows", "1");
   Bu1->setVisible(false);
   Bu2->setVisible(true);
   Bild_zeichnen();
 }
 
 void TForm1::Bu2Click() {
-  s_.U2_an = true;
+  Option_setzen(s_, "rows", "2");
   Bu2->setVisible(false);
   Bu3->setVisible(true);
   Bild_zeichnen();
 }
 
 void TForm1::Bu3Click() {
-  s_.U3_an = true;
+  Option_setzen(s_, "rows", "3");
   Bu3->setVisible(false);
   Bild_zeichnen();
 }
 
 void TForm1::Von_vorn() {
-  s_.Zeilen_setzen(0);
+  Option_setzen(s_, "rows", "0");
   Knoepfe_setzen();
 }
 
@@ -413,7 +415,7 @@ void TForm1::Knoepfe_setzen() {
 }
 
 void TForm1::Bhintergrund_click() {
-  s_.Hintergrund_weiss = !s_.Hintergrund_weiss;
+  Option_setzen(s_, "scheme", s_.Hintergrund_weiss ? "black" : "white");
   // The radio groups take the scheme's colours; buttons, lists and panels
   // keep the toolkit's.
   for (const Steuerelement& e : steuerung_)
