@@ -2,10 +2,9 @@
 # The real program in Xvfb: "Invertieren" with all four rows shown turns the
 # picture and the radio groups light-on-black, and a second click back.
 set -u
-out=$2
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-programm_starten "$1" "$out"
+programm_starten "$@"
 
 alle_zeilen
 klick 795 696   # Invertieren

@@ -2,10 +2,9 @@
 # The real program in Xvfb: a right click on the picture opens its menu, and
 # "Von vorn" from it takes the picture back to row 0 with "U1 zeichnen".
 set -u
-out=$2
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-programm_starten "$1" "$out"
+programm_starten "$@"
 
 alle_zeilen
 sleep 0.3

@@ -2,10 +2,9 @@
 # The real program in Xvfb: the three step buttons clicked add rows 1 to 3,
 # and the fixed frequency axis redraws all four.
 set -u
-out=$2
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-programm_starten "$1" "$out"
+programm_starten "$@"
 
 alle_zeilen
 sleep 0.3
