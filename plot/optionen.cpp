@@ -36,7 +36,8 @@ std::string dezimal_text(std::int64_t einheiten, int stellen) {
   const std::int64_t teiler = zehn_hoch(stellen);
   const std::uint64_t betrag =
       einheiten < 0 ? 0 - static_cast<std::uint64_t>(einheiten) : static_cast<std::uint64_t>(einheiten);
-  std::string r = (einheiten < 0 ? "-" : "") + std::to_string(betrag / static_cast<std::uint64_t>(teiler));
+  std::string r = std::to_string(betrag / static_cast<std::uint64_t>(teiler));
+  if (einheiten < 0) r.insert(r.begin(), '-');
   if (stellen == 0) return r;
   std::string rest = std::to_string(betrag % static_cast<std::uint64_t>(teiler));
   rest.insert(0, static_cast<std::size_t>(stellen) - rest.size(), '0');
