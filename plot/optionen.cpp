@@ -182,7 +182,7 @@ constexpr Option TABELLE[] = {
     // The words leave the colours out: they say what the picture shows.
     {.name = "scheme",
      .platzhalter = "V",
-     .was = "colours, dark on white or as after \"Invertieren\"",
+     .was = "colour scheme (black: as after \"Invertieren\")",
      .subjekt = "the colour scheme",
      .worte = nullptr,
      .art = Werteart::Woerter,
