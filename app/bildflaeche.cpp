@@ -23,12 +23,6 @@
 
 namespace wb {
 
-namespace {
-
-QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
-
-}  // namespace
-
 Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* parent)
     : QWidget(parent), dialoge_(std::move(dialoge)), reihe_(reihe), canvas_(BILD_BREITE, BILD_HOEHE) {
   setObjectName(QStringLiteral("Bildflaeche"));

@@ -1,6 +1,8 @@
 #pragma once
 // The raster canvas's pixels as a QImage over the same memory, no copy. The
-// image is valid while the canvas lives; copy() it to keep it longer.
+// image is valid while the canvas lives; copy() it to keep it longer. And a
+// canvas colour as Qt's.
+#include <QColor>
 #include <QImage>
 
 #include "canvas/raster_canvas.h"
@@ -18,5 +20,7 @@ inline QImage Rasterbild(RasterCanvas& c) {
   return QImage(reinterpret_cast<uchar*>(c.pixels()), c.width(), c.height(),
                 static_cast<qsizetype>(c.width()) * 4, QImage::Format_RGB32);
 }
+
+inline QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
 }  // namespace wb

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -23,8 +24,9 @@
 #include "app/bildflaeche.h"
 #include "app/bildschirmfoto.h"
 #include "app/plattform.h"
+#include "app/rasterbild.h"
 #include "plot/farbschema.h"
-#include "plot/listen.h"
+#include "plot/optionen.h"
 #include "plot/steuerreihe.h"
 
 #ifndef WB_VERSION
@@ -35,7 +37,7 @@ namespace wb {
 
 namespace {
 
-QColor qfarbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+QString qtext(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 QRect normalort(const Steuerelement& e) { return {e.links, e.oben, e.breite, e.hoehe}; }
 
@@ -50,7 +52,7 @@ QFrame* panel(QWidget* parent, const Steuerelement& e) {
 }
 
 QLabel* beschriftung(QFrame* panel, const Steuerelement& e) {
-  auto* l = new QLabel(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())), panel);
+  auto* l = new QLabel(qtext(e.text), panel);
   if (e.zentriert) {
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
@@ -72,27 +74,71 @@ QComboBox* liste(QWidget* parent, const Steuerelement& e) {
 }
 
 QPushButton* knopf(QWidget* parent, const Steuerelement& e) {
-  auto* b = new QPushButton(QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())), parent);
+  auto* b = new QPushButton(qtext(e.text), parent);
   b->setGeometry(normalort(e));
   b->setAutoDefault(false);
   return b;
 }
 
-QGroupBox* gruppe(QWidget* parent, const Steuerelement& e, QButtonGroup*& knoepfe) {
+QGroupBox* gruppe(QWidget* parent, const Steuerelement& e) {
   auto* g = new QGroupBox(parent);
   g->setGeometry(normalort(e));
   g->setAutoFillBackground(true);
-  knoepfe = new QButtonGroup(g);
+  auto* knoepfe = new QButtonGroup(g);
   knoepfe->setExclusive(true);
-  for (int i = 0; i < 2; ++i) {
-    const std::string_view t = e.punkte[static_cast<std::size_t>(i)];
-    auto* r = new QRadioButton(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), g);
+  for (int i = 0; i < static_cast<int>(e.punkte.size()); ++i) {
+    auto* r = new QRadioButton(qtext(e.punkte[static_cast<std::size_t>(i)]), g);
     const Punktort o = Gruppenpunkt(e, i);
     r->setGeometry(o.links, o.oben, o.breite, o.hoehe);
     knoepfe->addButton(r, i);
   }
   knoepfe->button(0)->setChecked(true);
   return g;
+}
+
+// The name in words for screen readers of a list or group, beside the label
+// that shows its symbols. On Linux a list's own name is its current item, and
+// a screen reader names it by a label beside it, a sibling whose buddy it is;
+// the shown label lies in its panel, so a hidden sibling carries the words.
+// The shown label says the same words in place of its symbols, so that they
+// are read once, from the list or the label, not as a second name.
+void benennen(QLabel* gezeigt, const Steuerelement& e, QWidget* w) {
+  gezeigt->setBuddy(w);
+  gezeigt->setAccessibleName(qtext(e.zugang));
+  auto* name = new QLabel(qtext(e.zugang), w->parentWidget());
+  name->setObjectName(qtext(e.name) + QStringLiteral("_name"));
+  name->setBuddy(w);
+  name->hide();
+}
+
+// A group's buttons.
+QButtonGroup* knoepfe(const QGroupBox* g) { return g->findChild<QButtonGroup*>(); }
+
+// The handlers the window's design names, by control. A list or group that
+// the table adds later has none of its own: it reacts as the design's do.
+struct Handler {
+  std::string_view name;
+  void (TForm1::*wahl)(int) = nullptr;  // a list's or group's choice
+  void (TForm1::*klick)() = nullptr;    // a button's click
+};
+const Handler HANDLER[] = {
+    {"CBu", &TForm1::CBu_click},
+    {"CBfabt", &TForm1::CBfabt_click},
+    {"CBn", &TForm1::CBn_click},
+    {"RGlinear", &TForm1::RGlinear_click},
+    {"RGf", &TForm1::RGf_click},
+    {"Bende", nullptr, &TForm1::Bende_click},
+    {"Bhintergrund", nullptr, &TForm1::Bhintergrund_click},
+    {"Bbmp", nullptr, &TForm1::Bbitmap},
+    {"Bu1", nullptr, &TForm1::Bu1Click},
+    {"Bu2", nullptr, &TForm1::Bu2Click},
+    {"Bu3", nullptr, &TForm1::Bu3Click},
+};
+
+const Handler* handler_von(std::string_view name) {
+  for (const Handler& h : HANDLER)
+    if (h.name == name) return &h;
+  return nullptr;
 }
 
 template <class T>
@@ -106,10 +152,12 @@ T* gefunden(const QWidget* w, const char* name) {
 
 QString Banner() { return QStringLiteral("WELLENBILD          Version " WB_VERSION "          16.12.2026"); }
 
-TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_ptr<Bildschirmgreifer> greifer)
+TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_ptr<Bildschirmgreifer> greifer,
+               std::span<const Steuerelement> steuerung)
     : QWidget(parent),
       dialoge_(dialoge ? std::move(dialoge) : std::make_shared<QtDialoge>()),
-      greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()) {
+      greifer_(greifer ? std::move(greifer) : std::make_shared<QtBildschirmgreifer>()),
+      steuerung_(steuerung) {
   setObjectName(QStringLiteral("Form1"));
   // Design font of the controls, 11 pixels high: a narrow face, so that the
   // longest signal name fits its list and every label its control. Hinted
@@ -143,26 +191,35 @@ TForm1::~TForm1() = default;
 
 void TForm1::steuerung_anlegen() {
   QFrame* letztes_panel = nullptr;
-  for (const Steuerelement& e : STEUERREIHE) {
+  QLabel* letzte_beschriftung = nullptr;
+  for (const Steuerelement& e : steuerung_) {
     QWidget* w = nullptr;
     switch (e.art) {
       case Steuerart::Panel:
         w = letztes_panel = panel(this, e);
         break;
       case Steuerart::Beschriftung:
-        w = beschriftung(letztes_panel, e);  // the table lists each label after its panel
+        w = letzte_beschriftung =
+            beschriftung(letztes_panel, e);  // the table lists each label after its panel
         break;
       case Steuerart::Liste:
         w = liste(this, e);
         break;
       case Steuerart::Gruppe:
-        w = gruppe(this, e, e.option == "scale" ? gLinear_ : gF_);
+        w = gruppe(this, e);
         break;
       case Steuerart::Knopf:
         w = knopf(this, e);
         break;
     }
-    w->setObjectName(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+    w->setObjectName(qtext(e.name));
+    if (!e.zugang.empty()) w->setAccessibleName(qtext(e.zugang));
+    if ((e.art == Steuerart::Liste || e.art == Steuerart::Gruppe) && letzte_beschriftung) {
+      benennen(letzte_beschriftung, e, w);
+      letzte_beschriftung = nullptr;
+    }
+    if (e.reihe != 0) w->hide();  // the second row waits until the user opens it
+    binden(e, w);
   }
   Bende = gefunden<QPushButton>(this, "Bende");
   Bhintergrund = gefunden<QPushButton>(this, "Bhintergrund");
@@ -185,49 +242,89 @@ void TForm1::steuerung_anlegen() {
   Bu2 = gefunden<QPushButton>(this, "Bu2");
   Bu3 = gefunden<QPushButton>(this, "Bu3");
 
-  // Keyboard focus follows the table's tab order; panels take no focus, a
-  // group's two buttons follow each other.
+  // Keyboard focus follows the table's tab order; panels and labels take no
+  // focus, a group's buttons follow each other.
   std::vector<const Steuerelement*> reihe;
-  for (const Steuerelement& e : STEUERREIHE)
-    if (e.tab >= 0) reihe.push_back(&e);
-  std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+  for (const Steuerelement& e : steuerung_)
+    if (Nimmt_fokus(e)) reihe.push_back(&e);
+  std::stable_sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
   std::vector<QWidget*> fokus;
   for (const Steuerelement* e : reihe) {
-    QWidget* w =
-        findChild<QWidget*>(QString::fromUtf8(e->name.data(), static_cast<qsizetype>(e->name.size())));
+    QWidget* w = findChild<QWidget*>(qtext(e->name));
     if (e->art == Steuerart::Gruppe) {
-      QButtonGroup* g = w == RGlinear ? gLinear_ : gF_;
-      fokus.push_back(g->button(0));
-      fokus.push_back(g->button(1));
+      for (QAbstractButton* b : knoepfe(static_cast<QGroupBox*>(w))->buttons()) fokus.push_back(b);
     } else {
       fokus.push_back(w);
     }
   }
   for (std::size_t i = 0; i + 1 < fokus.size(); ++i) setTabOrder(fokus[i], fokus[i + 1]);
-
-  // The lists react to the user's choice only, never to an index set here.
-  connect(CBu, &QComboBox::activated, this, &TForm1::CBu_click);
-  connect(CBfabt, &QComboBox::activated, this, &TForm1::CBfabt_click);
-  connect(CBn, &QComboBox::activated, this, &TForm1::CBn_click);
-  // A click on the item already chosen changes nothing.
-  connect(gLinear_, &QButtonGroup::idClicked, this, [this](int id) {
-    if ((id == 0) != s_.Linear) RGlinear_click(id);
-  });
-  connect(gF_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id != static_cast<int>(s_.f_Achse)) RGf_click(id);
-  });
-  connect(Bende, &QPushButton::clicked, this, &TForm1::Bende_click);
-  connect(Bhintergrund, &QPushButton::clicked, this, &TForm1::Bhintergrund_click);
-  connect(Bbmp, &QPushButton::clicked, this, &TForm1::Bbitmap);
-  connect(Bu1, &QPushButton::clicked, this, &TForm1::Bu1Click);
-  connect(Bu2, &QPushButton::clicked, this, &TForm1::Bu2Click);
-  connect(Bu3, &QPushButton::clicked, this, &TForm1::Bu3Click);
 }
 
-QRadioButton* TForm1::RGlinear_knopf(int i) const { return static_cast<QRadioButton*>(gLinear_->button(i)); }
-QRadioButton* TForm1::RGf_knopf(int i) const { return static_cast<QRadioButton*>(gF_->button(i)); }
-int TForm1::RGlinear_index() const { return gLinear_->checkedId(); }
-int TForm1::RGf_index() const { return gF_->checkedId(); }
+void TForm1::binden(const Steuerelement& e, QWidget* w) {
+  const Handler* h = handler_von(e.name);
+  switch (e.art) {
+    case Steuerart::Liste: {
+      // The lists react to the user's choice only, never to an index set here.
+      auto* cb = static_cast<QComboBox*>(w);
+      connect(cb, &QComboBox::activated, this, [this, h, cb](int i) {
+        if (h)
+          (this->*h->wahl)(i);
+        else
+          Liste_gewaehlt(cb, i);
+      });
+      break;
+    }
+    case Steuerart::Gruppe: {
+      auto* g = static_cast<QGroupBox*>(w);
+      connect(knoepfe(g), &QButtonGroup::idClicked, this, [this, h, g, &e](int i) {
+        // A click on the item already chosen changes nothing.
+        const Option* o = Option_suchen(e.option);
+        if (o && o->nummer(s_) == i) return;
+        if (h)
+          (this->*h->wahl)(i);
+        else
+          Gruppe_gewaehlt(g, i);
+      });
+      break;
+    }
+    case Steuerart::Knopf:
+      if (!h) std::abort();  // a button the window has no handler for is a fault in the code
+      connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, h->klick);
+      break;
+    case Steuerart::Panel:
+    case Steuerart::Beschriftung:
+      break;
+  }
+}
+
+const Steuerelement& TForm1::zeile_von(const QWidget* w) const {
+  return Steuerelement_von(w->objectName().toStdString(), steuerung_);
+}
+
+bool TForm1::waehlen(const Steuerelement& e, int index) {
+  const Option* o = Option_suchen(e.option);
+  if (!o || index < 0 || index >= o->anzahl()) return false;
+  const Einstellungen vorher = s_;
+  Option_setzen(s_, o->name, o->wert_nr(index));
+  return !(s_ == vorher);
+}
+
+void TForm1::Liste_gewaehlt(QComboBox* liste, int index) {
+  waehlen(zeile_von(liste), index);
+  Knoepfe_setzen();
+}
+
+void TForm1::Gruppe_gewaehlt(QGroupBox* gruppe, int index) {
+  waehlen(zeile_von(gruppe), index);
+  Bild_zeichnen();
+}
+
+QRadioButton* TForm1::RGlinear_knopf(int i) const {
+  return static_cast<QRadioButton*>(knoepfe(RGlinear)->button(i));
+}
+QRadioButton* TForm1::RGf_knopf(int i) const { return static_cast<QRadioButton*>(knoepfe(RGf)->button(i)); }
+int TForm1::RGlinear_index() const { return knoepfe(RGlinear)->checkedId(); }
+int TForm1::RGf_index() const { return knoepfe(RGf)->checkedId(); }
 
 Farbe TForm1::fensterfarbe() const { return Schema(s_).fenster; }
 
@@ -286,53 +383,36 @@ void TForm1::platz_pruefen() {
 
 void TForm1::Bende_click() { close(); }
 
-void TForm1::CBu_click(int index) {
-  s_.u_nr = static_cast<std::uint8_t>(index);
-  Knoepfe_setzen();
-}
+void TForm1::CBu_click(int index) { Liste_gewaehlt(CBu, index); }
+void TForm1::CBfabt_click(int index) { Liste_gewaehlt(CBfabt, index); }
+void TForm1::CBn_click(int index) { Liste_gewaehlt(CBn, index); }
+void TForm1::RGlinear_click(int index) { Gruppe_gewaehlt(RGlinear, index); }
+void TForm1::RGf_click(int index) { Gruppe_gewaehlt(RGf, index); }
 
-void TForm1::CBfabt_click(int index) {
-  s_.fs = static_cast<reell>(CBfabt->itemText(index).trimmed().toInt()) * 1000;
-  Knoepfe_setzen();
-}
-
-void TForm1::CBn_click(int index) {
-  s_.N = CBn->itemText(index).trimmed().toInt();
-  Knoepfe_setzen();
-}
-
-void TForm1::RGlinear_click(int index) {
-  s_.Linear = index == 0;
-  Bild_zeichnen();
-}
-
-void TForm1::RGf_click(int index) {
-  s_.f_Achse = index == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
-  Bild_zeichnen();
-}
-
+// The rows shown through their option, as the page and the export tool set
+// them: rows=2 is U1_an and U2_an.
 void TForm1::Bu1Click() {
-  s_.U1_an = true;
+  Option_setzen(s_, "rows", "1");
   Bu1->setVisible(false);
   Bu2->setVisible(true);
   Bild_zeichnen();
 }
 
 void TForm1::Bu2Click() {
-  s_.U2_an = true;
+  Option_setzen(s_, "rows", "2");
   Bu2->setVisible(false);
   Bu3->setVisible(true);
   Bild_zeichnen();
 }
 
 void TForm1::Bu3Click() {
-  s_.U3_an = true;
+  Option_setzen(s_, "rows", "3");
   Bu3->setVisible(false);
   Bild_zeichnen();
 }
 
 void TForm1::Von_vorn() {
-  s_.Zeilen_setzen(0);
+  Option_setzen(s_, "rows", "0");
   Knoepfe_setzen();
 }
 
@@ -354,9 +434,11 @@ void TForm1::Knoepfe_setzen() {
 }
 
 void TForm1::Bhintergrund_click() {
-  s_.Hintergrund_weiss = !s_.Hintergrund_weiss;
-  gruppenfarben_setzen(RGlinear);
-  gruppenfarben_setzen(RGf);
+  Option_setzen(s_, "scheme", s_.Hintergrund_weiss ? "black" : "white");
+  // The radio groups take the scheme's colours; buttons, lists and panels
+  // keep the toolkit's.
+  for (const Steuerelement& e : steuerung_)
+    if (e.art == Steuerart::Gruppe) gruppenfarben_setzen(findChild<QGroupBox*>(qtext(e.name)));
   update();
   Bild_zeichnen();
 }

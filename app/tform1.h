@@ -4,10 +4,12 @@
 #include <QMargins>
 #include <QWidget>
 #include <memory>
+#include <span>
 
 #include "app/bildschirmgreifer.h"
 #include "app/dialoge.h"
 #include "canvas/canvas.h"
+#include "plot/steuerreihe.h"
 #include "signal/einstellungen.h"
 
 class QButtonGroup;
@@ -39,9 +41,12 @@ class TForm1 : public QWidget {
 
  public:
   // `dialoge` answers the message boxes (the toolkit's own when null);
-  // `greifer` grabs the screen for "Bild --> BMP" (the real screen when null).
+  // `greifer` grabs the screen for "Bild --> BMP" (the real screen when null);
+  // `steuerung` is the table the controls are built from (a test's may add
+  // rows; it must outlive the window).
   explicit TForm1(std::shared_ptr<Dialoge> dialoge = nullptr, QWidget* parent = nullptr,
-                  std::shared_ptr<Bildschirmgreifer> greifer = nullptr);
+                  std::shared_ptr<Bildschirmgreifer> greifer = nullptr,
+                  std::span<const Steuerelement> steuerung = STEUERREIHE);
   ~TForm1() override;
 
   // The controls.
@@ -88,6 +93,13 @@ class TForm1 : public QWidget {
 
   void Knoepfe_setzen();
 
+  // What every list and group does with the user's choice: the option of
+  // its row set to the value of item or button `index`; then a list ends in
+  // Knoepfe_setzen, a group in the redraw. The handlers above are these for
+  // the design's controls.
+  void Liste_gewaehlt(QComboBox* liste, int index);
+  void Gruppe_gewaehlt(QGroupBox* gruppe, int index);
+
   // Item indexes of the two radio groups.
   int RGlinear_index() const;
   int RGf_index() const;
@@ -121,12 +133,17 @@ class TForm1 : public QWidget {
   void platzieren();
   void platz_pruefen();
   void gruppenfarben_setzen(QGroupBox* g);
+  // The row of the table a control was built from.
+  const Steuerelement& zeile_von(const QWidget* w) const;
+  // A list's or group's choice into the settings; false where it chose the
+  // value they hold already.
+  bool waehlen(const Steuerelement& e, int index);
+  void binden(const Steuerelement& e, QWidget* w);
 
   std::shared_ptr<Dialoge> dialoge_;
   std::shared_ptr<Bildschirmgreifer> greifer_;
+  std::span<const Steuerelement> steuerung_;
   Einstellungen s_;
-  QButtonGroup* gLinear_ = nullptr;
-  QButtonGroup* gF_ = nullptr;
   long redraws_ = 0;
   bool erste_aktivierung_erfolgt_ = false;
   bool platz_offen_ = false;

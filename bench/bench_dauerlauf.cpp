@@ -81,19 +81,19 @@ int main(int argc, char** argv) {
       switch (rng() % 8) {
         case 0:
         case 1: {
-          const int i = static_cast<int>(rng() % 17);
+          const int i = static_cast<int>(rng() % static_cast<unsigned>(f.CBu->count()));
           f.CBu->setCurrentIndex(i);
           emit f.CBu->activated(i);
           break;
         }
         case 2: {
-          const int i = static_cast<int>(rng() % 7);
+          const int i = static_cast<int>(rng() % static_cast<unsigned>(f.CBfabt->count()));
           f.CBfabt->setCurrentIndex(i);
           emit f.CBfabt->activated(i);
           break;
         }
         case 3: {
-          const int i = static_cast<int>(rng() % 5);
+          const int i = static_cast<int>(rng() % static_cast<unsigned>(f.CBn->count()));
           f.CBn->setCurrentIndex(i);
           emit f.CBn->activated(i);
           break;

@@ -17,6 +17,7 @@
 #include "signal/signale.h"
 #include "signal/sinus.h"
 #include "signal/zeitfunktion.h"
+#include "tests/wahl.h"
 
 // Counts every heap allocation of the process, so that a run can show it
 // allocates nothing.
@@ -44,20 +45,11 @@ constexpr int kWiederholungen = 25;
 // idle machine when others share it.
 double kleinster(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// rgf: the frequency axis as the group's item, 0 "variabel", 1 "fest".
-Einstellungen vorgaben(int nr, int khz, int N, int rgf) {
-  Einstellungen v;
-  v.u_nr = static_cast<std::uint8_t>(nr);
-  v.fs = static_cast<long double>(khz) * 1000.0L;
-  v.N = N;
-  v.f_Achse = rgf == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
-  return v;
-}
-
-// A whole run; allocations counted around the call only. Args: signal, kHz, N, RGf.
+// A whole run; allocations counted around the call only. Args: signal as the
+// list numbers it (1 the first), kHz, N, RGf (0 "variabel", 1 "fest").
 void BM_Lauf(benchmark::State& state) {
-  const Einstellungen v = vorgaben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                   static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  const Einstellungen v = wb_test::Wahl(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                        static_cast<int>(state.range(2)), 0, true, state.range(3) == 1);
   auto d = std::make_unique<Datensaetze>();
   std::string text;
   text.reserve(128);  // the program's Text_u keeps its capacity between runs
@@ -76,14 +68,14 @@ void BM_Lauf(benchmark::State& state) {
 // exponential and a sine at every one of its 5265 samples (N = 128).
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/haeufig")
-    ->Args({0, 1000, 128, 0})
+    ->Args({1, 1000, 128, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/langsam")
-    ->Args({6, 1000, 128, 0})
+    ->Args({7, 1000, 128, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)
@@ -92,7 +84,7 @@ BENCHMARK(BM_Lauf)
 // its 512 samples, where the argument reduction matters.
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/grosse_winkel")
-    ->Args({5, 50, 128, 0})
+    ->Args({6, 50, 128, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)
@@ -100,16 +92,15 @@ BENCHMARK(BM_Lauf)
 // Survey of all signals, to confirm which is slowest.
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/je_signal")
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 16, 1), {1000}, {128}, {0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, SIGNALE_ANZAHL, 1), {1000}, {128}, {0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The 4096 samples of the Fourier-integral approximation alone. Arg: signal.
+// The 4096 samples of the Fourier-integral approximation alone. Arg: u_nr
+// (0 the first signal).
 void BM_Zeitfunktion4096(benchmark::State& state) {
   const auto nr = static_cast<std::uint8_t>(state.range(0));
   const long double fs_FT = 20480000.0L;
-  Signalparameter p;
-  std::string text;
-  Zeitfunktion_text(nr, 1.0L / 1000000.0L, p, text);
+  const Signalparameter p = Signal_parameter(wb_test::Wahl(nr + 1));
   for (auto _ : state) {
     long double summe = 0.0L;
     for (int i = 0; i <= 4095; ++i) summe += Zeitfunktion(nr, static_cast<long double>(i) / fs_FT, p);

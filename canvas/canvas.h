@@ -69,4 +69,25 @@ class Canvas {
   int cx_ = 0, cy_ = 0;
 };
 
+// The pen, brush and font of a canvas as they were when it was made, set
+// again when it goes: a drawing call that sets its own leaves the caller's
+// as they were.
+class Zeichenstand {
+ public:
+  explicit Zeichenstand(Canvas& c) : c_(c), pen_(c.pen), brush_(c.brush), font_(c.font) {}
+  ~Zeichenstand() {
+    c_.pen = pen_;
+    c_.brush = brush_;
+    c_.font = font_;
+  }
+  Zeichenstand(const Zeichenstand&) = delete;
+  Zeichenstand& operator=(const Zeichenstand&) = delete;
+
+ private:
+  Canvas& c_;
+  Pen pen_;
+  Brush brush_;
+  Font font_;
+};
+
 }  // namespace wb

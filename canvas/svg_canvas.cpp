@@ -126,24 +126,29 @@ std::string xml_attribut(std::string_view t) {
 SvgCanvas::SvgCanvas(int width, int height, Schriftmass& mass)
     : VektorCanvas(width, height, mass, static_cast<VektorCanvas::Ziel&>(*this)) {}
 
-void SvgCanvas::flaeche(double x, double y, double b, double h, Farbe f) {
-  std::string& s = koerper_;
+namespace {
+
+// The start of a rectangle: its place and size.
+void rechteck(std::string& s, double x, double y, double b, double h) {
   s += "<rect";
   attribut(s, "x", x);
   attribut(s, "y", y);
   attribut(s, "width", b);
   attribut(s, "height", h);
+}
+
+}  // namespace
+
+void SvgCanvas::flaeche(double x, double y, double b, double h, Farbe f) {
+  std::string& s = koerper_;
+  rechteck(s, x, y, b, h);
   s += " fill=\"" + farbe(f) + "\"/>\n";
 }
 
 void SvgCanvas::rahmen(double x, double y, double b, double h, Farbe stift, int w,
                        std::optional<Farbe> fuellung) {
   std::string& s = koerper_;
-  s += "<rect";
-  attribut(s, "x", x);
-  attribut(s, "y", y);
-  attribut(s, "width", b);
-  attribut(s, "height", h);
+  rechteck(s, x, y, b, h);
   if (fuellung) s += " fill=\"" + farbe(*fuellung) + "\"";
   s += " stroke=\"" + farbe(stift) + "\"";
   if (w != 1) attribut(s, "stroke-width", w);

@@ -168,7 +168,7 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
     const Option* opt = name.starts_with("--") ? Option_suchen(name.substr(2)) : nullptr;
     if (!ist_datei && !ist_zoom && !opt)
       return fehler("unknown option '" + Zeigbar_utf8(name) + "'; options are " + optionen_text());
-    const char* erlaubt = ist_datei ? DATEI_ERLAUBT : ist_zoom ? ZOOM_ERLAUBT : opt->erlaubt;
+    const std::string erlaubt = ist_datei ? DATEI_ERLAUBT : ist_zoom ? ZOOM_ERLAUBT : opt->erlaubt();
     if (!wert_da) {
       if (i + 1 >= argumente.size()) return fehler(std::string(name) + " needs a value: " + erlaubt);
       wert = argumente[++i];
@@ -208,7 +208,7 @@ std::string Hilfetext() {
   const Einstellungen start;
   for (const Option& o : OPTIONEN) {
     h += absatz("  --" + std::string(o.name) + " " + o.platzhalter,
-                std::string(o.hilfe) + " (default " + o.wert(start) + ")");
+                o.hilfe() + " (default " + o.wert(start) + ")");
     for (std::string_view t : o.liste) {
       while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
       h += absatz("", t);

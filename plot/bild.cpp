@@ -36,31 +36,41 @@ constexpr int BINS_ZEILE0 = 226;
 // The fixed axis is the variable one at fs = 1 MHz: 5 kHz per pixel.
 constexpr int FS_FEST = 1000000;
 
-// The whole pen and the font a drawing step uses: nothing is left to what an
-// earlier step set.
+// The whole pen, or the font and the text's clear ground, a drawing step
+// uses: nothing is left to what an earlier step set.
 void stift(Canvas& c, Farbe f, int breite = 1, PenStil stil = PenStil::Solid) {
   c.pen = Pen{f, stil, breite};
 }
-void schrift(Canvas& c, const Farbschema& f, int hoehe) { c.font = Font{f.Text, hoehe}; }
+void schrift(Canvas& c, const Farbschema& f, int hoehe) {
+  c.font = Font{f.Text, hoehe};
+  c.brush = Brush{f.fenster, BrushStil::Clear};
+}
 
 void linie(Canvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
 
-// A box filled with the window colour, outlined in the text colour.
+// A panel's frame: outlined in the text colour, not filled.
+void rahmen(Canvas& c, const Farbschema& f, int x1, int y1, int x2, int y2) {
+  stift(c, f.Text);
+  c.brush = Brush{f.fenster, BrushStil::Clear};
+  c.Rectangle(x1, y1, x2, y2);
+}
+
+// A box filled with the window colour, outlined in the text colour; the
+// caller's pen and brush stay.
 void kasten(Canvas& c, const Farbschema& f, int x1, int y1, int x2, int y2) {
+  const Zeichenstand stand(c);
   stift(c, f.Text);
   c.brush = Brush{f.fenster, BrushStil::Solid};
   c.Rectangle(x1, y1, x2, y2);
-  c.brush.style = BrushStil::Clear;
 }
 
 // Frame, transform name, double arrow and both axes of a time panel.
 void Skelett(Canvas& c, const Farbschema& f, int row) {
   const int yc = YC[row];
-  stift(c, f.Text);
-  c.Rectangle(X0, yc - H, X0 + W + 1, yc + H + 1);
+  rahmen(c, f, X0, yc - H, X0 + W + 1, yc + H + 1);
   schrift(c, f, 20);
   if (row < 3) {
     c.TextOut(X0 + W + 15, yc - 30, "Fourier-");
@@ -159,7 +169,7 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Ar
     const int x = XT0 + k * P;
     const int y = yc - static_cast<int>(nint(H * u[k]));
     linie(c, x, yc, x, y);
-    Punkt_zeichnen(c, f, x, y);
+    Punkt_zeichnen(c, f.Text, x, y);
   }
 
   if (row == 3) {
@@ -238,8 +248,7 @@ const std::array<int, MAX_SCHRITTE>& dx_tabelle(Arbeitsdaten::Schritte& t, int M
 
 void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbeitsdaten& a, int row) {
   const int Ya = YA[row];
-  stift(c, f.Text);
-  c.Rectangle(XS0, BASIS[row] - HS, XS1, BASIS[row] + 10);
+  rahmen(c, f, XS0, BASIS[row] - HS, XS1, BASIS[row] + 10);
   static constexpr const char* LABEL[4] = {"", "| U 1 ( f ) | / U max", "| U 2 ( f ) | / U max",
                                            "| U 3 ( f ) | / U max"};
   Spektrum_Raster(c, s, f, Ya, LABEL[row], 690);
@@ -269,7 +278,7 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbe
         const int x = XF0 + seite * schritte[static_cast<std::size_t>(i)];
         const int yi = y((i % N) + 1);
         linie(c, x, Ya, x, yi);
-        Punkt_zeichnen(c, f, x, yi);
+        Punkt_zeichnen(c, f.Text, x, yi);
       }
     }
   }
@@ -278,8 +287,7 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbe
 void Spektrum_Spalte(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbeitsdaten& a) {
   // Row 0: the Fourier-integral spectrum, one bin per pixel, mirrored.
   constexpr int Ya0 = YA[0];
-  stift(c, f.Text);
-  c.Rectangle(XS0, 5, XS1, 171);
+  rahmen(c, f, XS0, 5, XS1, 171);
   Spektrum_Raster(c, s, f, Ya0, "| U ( f ) | / U max", 695);
   stift(c, f.Kurve, 2);
   y_tabelle(a, s.Linear, Ya0, BINS_ZEILE0, 0);
@@ -322,17 +330,18 @@ void neu_zeichnen(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbeit
 }  // namespace
 
 void Bild_loeschen(Canvas& c, const Farbschema& f) {
+  const Zeichenstand stand(c);
   stift(c, f.fenster);
   c.brush = Brush{f.fenster, BrushStil::Solid};
   // The client area as the picture was designed, 1024 x 768; the canvas clips.
   c.Rectangle(0, 0, 1023, 768);
-  c.brush.style = BrushStil::Clear;
 }
 
-void Punkt_zeichnen(Canvas& c, const Farbschema& f, int x, int y) {
-  c.pen.color = f.Text;
+void Punkt_zeichnen(Canvas& c, Farbe rand, int x, int y) {
+  const Zeichenstand stand(c);
+  c.pen = Pen{rand, PenStil::Solid, 1};
+  c.brush.style = BrushStil::Clear;
   c.Rectangle(x - 1, y - 1, x + 2, y + 2);
-  c.pen.color = f.Kurve;
 }
 
 int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {

@@ -72,12 +72,12 @@ void Bild_neu_zeichnen(Canvas& c, const Einstellungen& s, Arbeitsdaten& a);
 // changed, all but the Fourier integral when only N changed.
 void Bild_zeichnen_sparsam(Canvas& c, const Einstellungen& s, Arbeitsdaten& a);
 
-// Clears the picture in the window colour.
+// Clears the picture in the window colour; the caller's pen and brush stay.
 void Bild_loeschen(Canvas& c, const Farbschema& f);
 
-// The sample marker: outline of the 3 x 3 square around (x, y) in the text
-// colour; leaves the pen colour at the curve colour.
-void Punkt_zeichnen(Canvas& c, const Farbschema& f, int x, int y);
+// The sample marker: outline of the 3 x 3 square around (x, y) in the
+// colour `rand`, with a solid 1-pixel pen; the caller's pen and brush stay.
+void Punkt_zeichnen(Canvas& c, Farbe rand, int x, int y);
 
 // Pixel row of bin k of row r's spectrum on the linear or the dB scale.
 int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 #include "plot/listen.h"
+#include "signal/zeitfunktion.h"
 
 namespace wb {
 
@@ -22,18 +24,55 @@ std::string klein(std::string_view s) {
   return r;
 }
 
-// A number of the list, or none.
-template <std::size_t K>
-bool aus_liste(const std::array<int, K>& liste, std::string_view wert, int& v) {
-  return ganzzahl(wert, v) && std::find(liste.begin(), liste.end(), v) != liste.end();
+constexpr std::int64_t zehn_hoch(int n) {
+  std::int64_t r = 1;
+  for (int i = 0; i < n; ++i) r *= 10;
+  return r;
 }
 
-// One of two words: `ja` sets the flag, `nein` clears it.
-bool wort(std::string_view wert, const char* ja, const char* nein, bool& ziel) {
-  const std::string w = klein(wert);
-  if (w != ja && w != nein) return false;
-  ziel = w == ja;
+// A range's value, counted in units of its last decimal, as written: 1640625
+// with 4 decimals is "164.0625", 1000 is "0.1", 170000 is "17".
+std::string dezimal_text(std::int64_t einheiten, int stellen) {
+  const std::int64_t teiler = zehn_hoch(stellen);
+  const std::uint64_t betrag =
+      einheiten < 0 ? 0 - static_cast<std::uint64_t>(einheiten) : static_cast<std::uint64_t>(einheiten);
+  std::string r = std::to_string(betrag / static_cast<std::uint64_t>(teiler));
+  if (einheiten < 0) r.insert(r.begin(), '-');
+  if (stellen == 0) return r;
+  std::string rest = std::to_string(betrag % static_cast<std::uint64_t>(teiler));
+  rest.insert(0, static_cast<std::size_t>(stellen) - rest.size(), '0');
+  while (!rest.empty() && rest.back() == '0') rest.pop_back();
+  if (!rest.empty()) r += "." + rest;
+  return r;
+}
+
+// A plain decimal number with at most `stellen` decimals ("164.0625", "17",
+// "-2"), as a count of units of its last decimal. No blanks, no '+', no
+// exponent.
+bool dezimal_lesen(std::string_view s, int stellen, std::int64_t& einheiten) {
+  const bool minus = !s.empty() && s[0] == '-';
+  if (minus) s.remove_prefix(1);
+  const auto punkt = s.find('.');
+  const std::string_view ganz = s.substr(0, punkt);
+  const std::string_view bruch = punkt == std::string_view::npos ? std::string_view{} : s.substr(punkt + 1);
+  const auto ziffern = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (ganz.empty() || ganz.size() > 12 || !ziffern(ganz) || !ziffern(bruch)) return false;
+  if (punkt != std::string_view::npos && (bruch.empty() || bruch.size() > static_cast<std::size_t>(stellen)))
+    return false;
+  std::int64_t v = 0;
+  for (char c : ganz) v = v * 10 + (c - '0');
+  for (int i = 0; i < stellen; ++i)
+    v = v * 10 + (static_cast<std::size_t>(i) < bruch.size() ? bruch[static_cast<std::size_t>(i)] - '0' : 0);
+  einheiten = minus ? -v : v;
   return true;
+}
+
+std::string ohne_raender(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return std::string(t);
 }
 
 int hexziffer(char c) {
@@ -60,89 +99,196 @@ std::string dekodiert(std::string_view s) {
   return r;
 }
 
+// The values in a sentence or a list: a range from its lowest to its
+// highest, a list one by one, `und` before the last (none: commas only).
+std::string aufzaehlung(const Option& o, std::string_view bis_wort, std::string_view und) {
+  if (o.art == Werteart::Bereich) return o.wert_nr(0) + std::string(bis_wort) + o.wert_nr(o.anzahl() - 1);
+  std::string r;
+  for (std::int64_t i = 0; i < o.anzahl(); ++i) {
+    if (i > 0) r += !und.empty() && i == o.anzahl() - 1 ? und : ", ";
+    r += o.wert_nr(i);
+  }
+  return r;
+}
+
+constexpr int ZEILEN[] = {0, 1, 2, 3};
+constexpr const char* ZEILEN_WORTE[] = {"nur Zeile 0 (u(t) und |U(f)|)", "Zeilen 0 bis 1", "Zeilen 0 bis 2",
+                                        "Zeilen 0 bis 3"};
+constexpr std::string_view SKALEN[] = {"linear", "db"};
+constexpr const char* SKALEN_WORTE[] = {"linear", "in dB"};
+constexpr std::string_view ACHSEN[] = {"variabel", "fest"};  // in the order of Frequenzachse
+constexpr std::string_view SCHEMATA[] = {"white", "black"};
+
+constexpr Option TABELLE[] = {
+    {.name = "signal",
+     .platzhalter = "S",
+     .was = "test signal, numbered as in the list u(t)=",
+     .subjekt = "the signal",
+     .worte = "Signal {}",
+     .art = Werteart::Bereich,
+     .von = 1,
+     .bis = SIGNALE_ANZAHL,
+     .liste = SIGNAL_TEXTE,
+     .wortwerte = SIGNAL_TEXTE,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.u_nr = static_cast<std::uint8_t>(v - 1); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.u_nr + 1; }},
+    {.name = "fs",
+     .platzhalter = "F",
+     .was = "sampling frequency fs/kHz",
+     .subjekt = "fs/kHz",
+     .worte = "fs = {} kHz",
+     .art = Werteart::Zahlen,
+     .zahlen = RATEN_KHZ,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.fs = reell(static_cast<int>(v)) * 1000; },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return lrint(s.fs / 1000); }},
+    {.name = "n",
+     .platzhalter = "N",
+     .was = "window length N",
+     .subjekt = "N",
+     .worte = "N = {}",
+     .art = Werteart::Zahlen,
+     .zahlen = LAENGEN_N,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.N = static_cast<std::int32_t>(v); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.N; }},
+    {.name = "rows",
+     .platzhalter = "R",
+     .was = "rows shown below row 0, as after pressing \"U1 zeichnen\" ... \"U3 zeichnen\"",
+     .subjekt = "the number of rows shown",
+     .worte = "{}",
+     .art = Werteart::Zahlen,
+     .zahlen = ZEILEN,
+     .wortwerte = ZEILEN_WORTE,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.Zeilen_setzen(static_cast<int>(v)); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.Zeilen(); }},
+    {.name = "scale",
+     .platzhalter = "V",
+     .was = "magnitude scale | U(f) |",
+     .subjekt = "the scale",
+     .worte = "Betrag {}",
+     .art = Werteart::Woerter,
+     .woerter = SKALEN,
+     .wortwerte = SKALEN_WORTE,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.Linear = v == 0; },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.Linear ? 0 : 1; }},
+    {.name = "axis",
+     .platzhalter = "V",
+     .was = "frequency axis f-Achse",
+     .subjekt = "the frequency axis",
+     .worte = "f-Achse {}",
+     .art = Werteart::Woerter,
+     .woerter = ACHSEN,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.f_Achse = static_cast<Frequenzachse>(v); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return static_cast<std::int64_t>(s.f_Achse); }},
+    // The words leave the colours out: they say what the picture shows.
+    {.name = "scheme",
+     .platzhalter = "V",
+     .was = "colour scheme (black: as after \"Invertieren\")",
+     .subjekt = "the colour scheme",
+     .worte = nullptr,
+     .art = Werteart::Woerter,
+     .woerter = SCHEMATA,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.Hintergrund_weiss = v == 0; },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.Hintergrund_weiss ? 0 : 1; }},
+#ifdef WELLENBILD_PROBEOPTION
+// Only in a test build: more rows, to show that a row is all an option needs.
+#include WELLENBILD_PROBEOPTION
+#endif
+};
+
 }  // namespace
 
-const std::array<Option, 7> OPTIONEN = {{
-    {"signal", "S", "test signal, numbered as in the list u(t)=: 1 to 17", "the signal is one of 1 to 17",
-     "1 bis 17", SIGNAL_TEXTE,
-     [](Einstellungen& s, std::string_view w) {
-       int v = 0;
-       if (!ganzzahl(w, v) || v < 1 || v > SIGNALE_ANZAHL) return false;
-       s.u_nr = static_cast<std::uint8_t>(v - 1);
-       return true;
-     },
-     [](const Einstellungen& s) { return std::to_string(s.u_nr + 1); }},
-    {"fs",
-     "F",
-     "sampling frequency fs/kHz: 1000, 500, 400, 250, 200, 100, 50",
-     "fs/kHz is one of 1000, 500, 400, 250, 200, 100 or 50",
-     "1000, 500, 400, 250, 200, 100, 50",
-     {},
-     [](Einstellungen& s, std::string_view w) {
-       int v = 0;
-       if (!aus_liste(RATEN_KHZ, w, v)) return false;
-       s.fs = reell(v) * 1000;
-       return true;
-     },
-     [](const Einstellungen& s) { return std::to_string(lrint(s.fs / 1000)); }},
-    {"n",
-     "N",
-     "window length N: 128, 64, 32, 16, 8",
-     "N is one of 128, 64, 32, 16 or 8",
-     "128, 64, 32, 16, 8",
-     {},
-     [](Einstellungen& s, std::string_view w) {
-       int v = 0;
-       if (!aus_liste(LAENGEN_N, w, v)) return false;
-       s.N = v;
-       return true;
-     },
-     [](const Einstellungen& s) { return std::to_string(s.N); }},
-    {"rows",
-     "R",
-     "rows shown below row 0, as after pressing \"U1 zeichnen\" ... \"U3 zeichnen\": 0, 1, 2, 3",
-     "the rows shown are 0, 1, 2 or 3",
-     "0, 1, 2, 3",
-     {},
-     [](Einstellungen& s, std::string_view w) {
-       int v = 0;
-       if (!ganzzahl(w, v) || v < 0 || v > 3) return false;
-       s.Zeilen_setzen(v);
-       return true;
-     },
-     [](const Einstellungen& s) { return std::to_string(s.Zeilen()); }},
-    {"scale",
-     "V",
-     "| U(f) | : linear or db",
-     "the scale is linear or db",
-     "linear, db",
-     {},
-     [](Einstellungen& s, std::string_view w) { return wort(w, "linear", "db", s.Linear); },
-     [](const Einstellungen& s) { return std::string(s.Linear ? "linear" : "db"); }},
-    {"axis",
-     "V",
-     "f-Achse : variabel or fest",
-     "the frequency axis is variabel or fest",
-     "variabel, fest",
-     {},
-     [](Einstellungen& s, std::string_view w) {
-       bool fest = false;
-       if (!wort(w, "fest", "variabel", fest)) return false;
-       s.f_Achse = fest ? Frequenzachse::Fest : Frequenzachse::Variabel;
-       return true;
-     },
-     [](const Einstellungen& s) {
-       return std::string(s.f_Achse == Frequenzachse::Fest ? "fest" : "variabel");
-     }},
-    {"scheme",
-     "V",
-     "colours: white (dark on white) or black (as after \"Invertieren\")",
-     "the colour scheme is white or black",
-     "white, black",
-     {},
-     [](Einstellungen& s, std::string_view w) { return wort(w, "white", "black", s.Hintergrund_weiss); },
-     [](const Einstellungen& s) { return std::string(s.Hintergrund_weiss ? "white" : "black"); }},
-}};
+const std::span<const Option> OPTIONEN = TABELLE;
+
+std::int64_t Option::anzahl() const {
+  switch (art) {
+    case Werteart::Woerter:
+      return static_cast<std::int64_t>(woerter.size());
+    case Werteart::Zahlen:
+      return static_cast<std::int64_t>(zahlen.size());
+    case Werteart::Bereich:
+      break;
+  }
+  return bis - von + 1;
+}
+
+std::string Option::wert_nr(std::int64_t i) const {
+  const auto k = static_cast<std::size_t>(i);
+  switch (art) {
+    case Werteart::Woerter:
+      return std::string(woerter[k]);
+    case Werteart::Zahlen:
+      return std::to_string(zahlen[k]);
+    case Werteart::Bereich:
+      break;
+  }
+  return dezimal_text(von + i, stellen);
+}
+
+std::int64_t Option::nummer(const Einstellungen& s) const {
+  const std::int64_t v = lesen(s);
+  switch (art) {
+    case Werteart::Woerter:
+      break;
+    case Werteart::Zahlen: {
+      const auto z = std::find(zahlen.begin(), zahlen.end(), v);
+      return z == zahlen.end() ? -1 : z - zahlen.begin();
+    }
+    case Werteart::Bereich:
+      return v >= von && v <= bis ? v - von : -1;
+  }
+  return v >= 0 && v < anzahl() ? v : -1;
+}
+
+std::string Option::wert(const Einstellungen& s) const {
+  const std::int64_t v = lesen(s);
+  switch (art) {
+    case Werteart::Woerter:
+      return v >= 0 && v < anzahl() ? wert_nr(v) : "?";
+    case Werteart::Zahlen:
+      return std::to_string(v);
+    case Werteart::Bereich:
+      break;
+  }
+  return dezimal_text(v, stellen);
+}
+
+bool Option::setzen_text(Einstellungen& s, std::string_view w) const {
+  std::int64_t v = 0;
+  switch (art) {
+    case Werteart::Woerter: {
+      const auto gefunden = std::find(woerter.begin(), woerter.end(), klein(w));
+      if (gefunden == woerter.end()) return false;
+      v = gefunden - woerter.begin();
+      break;
+    }
+    case Werteart::Zahlen: {
+      int z = 0;
+      if (!ganzzahl(w, z) || std::find(zahlen.begin(), zahlen.end(), z) == zahlen.end()) return false;
+      v = z;
+      break;
+    }
+    case Werteart::Bereich:
+      if (!dezimal_lesen(w, stellen, v) || v < von || v > bis) return false;
+      break;
+  }
+  setzen(s, v);
+  return true;
+}
+
+std::string Option::hilfe() const {
+  return std::string(was) + ": " + aufzaehlung(*this, " to ", anzahl() == 2 ? " or " : "");
+}
+
+std::string Option::erlaubt() const {
+  const std::string s(subjekt);
+  if (art == Werteart::Bereich && stellen > 0)
+    return s + " is a number from " + aufzaehlung(*this, " to ", "") + " with at most " +
+           std::to_string(stellen) + " decimals";
+  if (art != Werteart::Bereich && anzahl() == 2) return s + " is " + aufzaehlung(*this, "", " or ");
+  return s + " is one of " + aufzaehlung(*this, " to ", " or ");
+}
+
+std::string Option::werte() const { return aufzaehlung(*this, " bis ", ""); }
 
 std::string Zeigbar(std::string_view s) {
   std::string r(s.substr(0, 200));
@@ -152,15 +298,15 @@ std::string Zeigbar(std::string_view s) {
   return r;
 }
 
-const Option* Option_suchen(std::string_view name) {
+const Option* Option_suchen(std::string_view name, std::span<const Option> tabelle) {
   const auto o =
-      std::find_if(OPTIONEN.begin(), OPTIONEN.end(), [&](const Option& opt) { return opt.name == name; });
-  return o == OPTIONEN.end() ? nullptr : &*o;
+      std::find_if(tabelle.begin(), tabelle.end(), [&](const Option& opt) { return opt.name == name; });
+  return o == tabelle.end() ? nullptr : &*o;
 }
 
-std::string Optionsnamen(std::string_view vor, std::string_view trenner) {
+std::string Optionsnamen(std::string_view vor, std::string_view trenner, std::span<const Option> tabelle) {
   std::string r;
-  for (const Option& o : OPTIONEN) {
+  for (const Option& o : tabelle) {
     if (!r.empty()) r += trenner;
     r += vor;
     r += o.name;
@@ -168,18 +314,24 @@ std::string Optionsnamen(std::string_view vor, std::string_view trenner) {
   return r;
 }
 
-Wahlergebnis Option_setzen(Einstellungen& s, std::string_view name, std::string_view wert) {
-  const Option* o = Option_suchen(name);
+Wahlergebnis Option_setzen(Einstellungen& s, std::string_view name, std::string_view wert,
+                           std::span<const Option> tabelle) {
+  const Option* o = Option_suchen(name, tabelle);
   if (!o) return Wahlergebnis::Unbekannt;
   Einstellungen neu = s;  // a refused value leaves everything as it was
-  if (!o->setzen(neu, wert)) return Wahlergebnis::Falsch;
+  if (!o->setzen_text(neu, wert)) return Wahlergebnis::Falsch;
   s = neu;
   return Wahlergebnis::Gesetzt;
 }
 
-std::string Fragment(const Einstellungen& s) {
+bool Geschrieben(const Option& o, const Einstellungen& s) {
+  return !o.weglassbar || o.lesen(s) != o.lesen(Einstellungen{});
+}
+
+std::string Fragment(const Einstellungen& s, std::span<const Option> tabelle) {
   std::string f;
-  for (const Option& o : OPTIONEN) {
+  for (const Option& o : tabelle) {
+    if (!Geschrieben(o, s)) continue;
     if (!f.empty()) f += '&';
     f += o.name;
     f += '=';
@@ -188,7 +340,8 @@ std::string Fragment(const Einstellungen& s) {
   return f;
 }
 
-std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen& s) {
+std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen& s,
+                                        std::span<const Option> tabelle) {
   std::vector<std::string> notizen;
   std::vector<std::string> gesetzt;  // the names set so far
   s = Einstellungen{};
@@ -207,7 +360,7 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen
       continue;
     }
     const std::string name = klein(std::string_view(teil).substr(0, gleich));
-    switch (Option_setzen(s, name, std::string_view(teil).substr(gleich + 1))) {
+    switch (Option_setzen(s, name, std::string_view(teil).substr(gleich + 1), tabelle)) {
       case Wahlergebnis::Gesetzt:
         // A link that names a setting twice was likely put together by hand:
         // the later value holds, and the note says so.
@@ -218,25 +371,44 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen
           gesetzt.push_back(name);
         break;
       case Wahlergebnis::Unbekannt:
-        notizen.push_back(zeig + "unbekannter Name (bekannt: " + Optionsnamen("", ", ") + ")");
+        notizen.push_back(zeig + "unbekannter Name (bekannt: " + Optionsnamen("", ", ", tabelle) + ")");
         break;
       case Wahlergebnis::Falsch:
-        notizen.push_back(zeig + name + " ist eins von " + Option_suchen(name)->werte);
+        notizen.push_back(zeig + name + " ist eins von " + Option_suchen(name, tabelle)->werte());
         break;
     }
   }
   return notizen;
 }
 
-std::string Befehl(const Einstellungen& s) {
+std::string Befehl(const Einstellungen& s, std::span<const Option> tabelle) {
   std::string zeile = "wellenbild-export";
-  for (const Option& o : OPTIONEN) {
+  for (const Option& o : tabelle) {
+    if (!Geschrieben(o, s)) continue;
     zeile += " --";
     zeile += o.name;
     zeile += ' ';
     zeile += o.wert(s);
   }
   return zeile + " -o " + BEFEHL_DATEI;
+}
+
+std::string In_worten(const Einstellungen& s, std::span<const Option> tabelle) {
+  std::string r;
+  for (const Option& o : tabelle) {
+    if (!o.worte) continue;
+    const std::int64_t i = o.nummer(s);
+    const std::string wert = i >= 0 && static_cast<std::size_t>(i) < o.wortwerte.size()
+                                 ? ohne_raender(o.wortwerte[static_cast<std::size_t>(i)])
+                                 : o.wert(s);
+    std::string satz(o.worte);
+    if (const auto platz = satz.find("{}"); platz != std::string::npos) satz.replace(platz, 2, wert);
+    if (!r.empty()) r += ", ";
+    r += satz;
+  }
+  std::string text;
+  Zeitfunktion_text(s.u_nr, s.Ts(), Signal_parameter(s), text);
+  return r + ". " + ohne_raender(text);
 }
 
 }  // namespace wb

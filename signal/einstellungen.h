@@ -21,7 +21,7 @@ enum class Frequenzachse : std::uint8_t {
 };
 
 struct Einstellungen {
-  std::uint8_t u_nr = 0;  // test signal 0..16; the list numbers them 1..17
+  std::uint8_t u_nr = 0;  // test signal, a row of the catalogue (signal/katalog.h); the list numbers from 1
   reell fs = 1000000.0L;  // sampling frequency in Hz (one of the list's rates x 1000)
   std::int32_t N = 128;   // window length and DFT length: 128, 64, 32, 16 or 8
   bool Linear = true;     // magnitude axis linear, or in dB

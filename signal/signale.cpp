@@ -67,16 +67,17 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   // 3: the fixed axis always spans 200 µs; the variable one 25 fs periods.
   d.fs_FT = s.f_Achse == Frequenzachse::Variabel ? (fs * 512.0L) / 25.0L : FS_FT_FEST;
 
-  // 4: the description also fixes Tau and f_u of this run.
-  Signalparameter par;
+  // 4: the signal's parameters for these settings, and its description.
+  const Signalparameter par = Signal_parameter(s);
   Zeitfunktion_text(u_nr, Ts, par, Text_u);
+  const auto u = Signal_von(u_nr).u;
 
   if (!integral_behalten) {
     // 5: display samples of u(t); negative times stay 0.
-    for (int k = 0; k <= 400; ++k) d.u_t[k] = Zeitfunktion(u_nr, reell(k) * dt, par);
+    for (int k = 0; k <= 400; ++k) d.u_t[k] = u(reell(k) * dt, par);
 
     // 6: Fourier integral, approximated by 4096 samples at fs_FT.
-    for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, d.fs_FT), par);
+    for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = u(zeitpunkt(i, d.fs_FT), par);
     FFT(12, d.U_re, d.U_im);
     d.Umax = Betraege(d.U_re, d.U_im, 4096);
   }
@@ -88,7 +89,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   }
 
   // 8: spectrum of the sampled signal.
-  for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
+  for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = u(zeitpunkt(i, fs), par);
   FFT(9, d.U1_re, d.U1_im);
   d.U1max = Betraege(d.U1_re, d.U1_im, 512);
 
@@ -97,7 +98,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   for (int n = 0; n <= K2; ++n) d.u2_t[n] = n <= N - 1 ? d.u1_t[n] : 0.0L;
 
   // 10: the same N samples, zero-filled to 512 (step 2 left the rest at 0).
-  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
+  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = u(zeitpunkt(i, fs), par);
   FFT(9, d.U2_re, d.U2_im);
   d.U2max = Betraege(d.U2_re, d.U2_im, 512);
 
@@ -111,13 +112,13 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   const int K1 = static_cast<int>(nint(t_min / Ts));
   for (int n = -1; n >= K1; --n) {
     const int j = n + N;
-    d.u3_t[n] = j <= K2 ? d.u3_t[j] : Zeitfunktion(u_nr, zeitpunkt(j, fs), par);
+    d.u3_t[n] = j <= K2 ? d.u3_t[j] : u(zeitpunkt(j, fs), par);
   }
   for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
 
   // 12: the DFT line spectrum of the N samples.
   const int m = static_cast<int>(nint(log10(reell(N)) / log10(reell(2))));
-  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = Zeitfunktion(u_nr, zeitpunkt(i, fs), par);
+  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = u(zeitpunkt(i, fs), par);
   FFT(m, d.U3_re, d.U3_im);
   d.U3max = Betraege(d.U3_re, d.U3_im, N);
 }

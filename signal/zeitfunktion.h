@@ -1,24 +1,26 @@
 #pragma once
+// The signals of the catalogue (signal/katalog.h) by number: their values,
+// parameters and description lines.
 #include <cstdint>
 #include <string>
 
-#include "signal/reell.h"
+#include "signal/katalog.h"
 
 namespace wb {
 
-// Signal parameters of one computation run; set by Zeitfunktion_text, read by
-// Zeitfunktion. Not kept between runs.
-struct Signalparameter {
-  reell Tau = 0.0L;
-  reell f_u = 0.0L;
-};
+// The catalogue's row of signal u_nr; a number past the catalogue gives a
+// signal that is 0 everywhere, with an empty description.
+const Signal& Signal_von(std::uint8_t u_nr);
 
-// u(t) of signal u_nr (0..16) at t >= 0, in volts.
+// Tau and f_u of a computation run for the settings' signal.
+Signalparameter Signal_parameter(const Einstellungen& s);
+
+// u(t) of signal u_nr at t >= 0, in volts.
 reell Zeitfunktion(std::uint8_t u_nr, reell t, const Signalparameter& p);
 
 // Description line (UTF-8) of signal u_nr into `text` (emptied first; its
-// capacity is reused, so a run allocates nothing); sets Tau and f_u where the
-// signal has them. Reads Ts.
-void Zeitfunktion_text(std::uint8_t u_nr, reell Ts, Signalparameter& p, std::string& text);
+// capacity is reused, so a run allocates nothing). Reads Ts and the run's
+// parameters.
+void Zeitfunktion_text(std::uint8_t u_nr, reell Ts, const Signalparameter& p, std::string& text);
 
 }  // namespace wb

@@ -1,5 +1,6 @@
-// Every setting the controls allow, drawn with all four rows: 17 signals x 7
-// rates x 5 lengths x 2 scales x 2 axis modes, 2380 pictures. In the sanitizer build this also
+// Every setting the controls allow, drawn with all four rows in the white
+// scheme: every signal, rate, length, scale and axis mode (and whatever the
+// option table adds), 2380 pictures today. In the sanitizer build this also
 // proves every data-set index in range (the accessors abort otherwise).
 #include <gtest/gtest.h>
 
@@ -12,18 +13,18 @@
 #include <string>
 #include <utility>
 
+#include "alle_einstellungen.h"
 #include "canvas/glyphen.h"
 #include "canvas/raster_canvas.h"
 #include "plot/bild.h"
+#include "plot/optionen.h"
 #include "qt_umgebung.h"
+#include "signal/katalog.h"
 
 namespace {
 
 [[maybe_unused]] auto* const umgebung =
     ::testing::AddGlobalTestEnvironment(new wb_test::QtUmgebung<QGuiApplication>);
-
-constexpr int RATEN_KHZ[7] = {1000, 500, 400, 250, 200, 100, 50};
-constexpr int LAENGEN[5] = {128, 64, 32, 16, 8};
 
 // The surface the picture clears first: Rectangle(0, 0, 1023, 768) paints
 // x 0..1022 and y 0..767, a whole design screen.
@@ -124,13 +125,6 @@ class Grenzcanvas : public wb::RasterCanvas {
   std::map<std::pair<int, std::string>, int> breiten_;
 };
 
-std::string einstellung_text(int nr, int khz, int N, bool linear, int rgf) {
-  char s[96];
-  std::snprintf(s, sizeof s, "signal %d, fs %d kHz, N %d, %s, %s", nr + 1, khz, N, linear ? "linear" : "dB",
-                rgf == 0 ? "variabel" : "fest");
-  return s;
-}
-
 TEST(Grenzcanvas, FindsDrawingThatLeavesTheClient) {
   struct Fall {
     void (*zeichnen)(Grenzcanvas&);
@@ -158,7 +152,7 @@ TEST(Grenzcanvas, FindsDrawingThatLeavesTheClient) {
   }
 }
 
-// One test per signal, so the 17 run side by side.
+// One test per signal, so the signals run side by side.
 class AlleEinstellungen : public ::testing::TestWithParam<int> {};
 
 TEST_P(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTheBasicState) {
@@ -171,39 +165,32 @@ TEST_P(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTh
     if (++fehler <= 20) ADD_FAILURE() << was;
   };
 
-  for (int khz : RATEN_KHZ)
-    for (int N : LAENGEN)
-      for (bool linear : {true, false})
-        for (int rgf : {0, 1}) {
-          wb::Einstellungen s;
-          s.u_nr = static_cast<std::uint8_t>(nr);
-          s.fs = static_cast<long double>(khz) * 1000;
-          s.f_Achse = rgf == 0 ? wb::Frequenzachse::Variabel : wb::Frequenzachse::Fest;
-          s.N = N;
-          s.Linear = linear;
-          s.U1_an = s.U2_an = s.U3_an = true;
-          const wb::Einstellungen vorher = s;
+  const std::string signal = std::to_string(nr + 1);
+  const std::initializer_list<wb_test::Festwert> fest = {
+      {"signal", signal}, {"rows", "3"}, {"scheme", "white"}};
+  wb_test::Alle_einstellungen(fest, [&](const wb::Einstellungen& s) {
+    const wb::Einstellungen vorher = s;
+    c.beginnen();
+    wb::Bild_zeichnen(c, s, *a);
+    ++bilder;
+    gesamt.nehmen(c.ausdehnung);
+    const std::string wo = wb::Fragment(s);
+    if (!c.erster_loescht) melden(wo + ": the redraw does not begin by clearing its surface");
+    if (!c.fehler.empty()) melden(wo + ": drawn outside the client area:\n" + c.fehler);
+    if (!(s == vorher)) melden(wo + ": the redraw changed the settings");
+    // The next redraw starts from what this one leaves: a solid 1-pixel pen, a clear brush.
+    if (c.pen.style != wb::PenStil::Solid || c.pen.width != 1 || c.brush.style != wb::BrushStil::Clear)
+      melden(wo + ": the redraw ends with a pen or brush other than solid, 1 pixel, clear");
+  });
 
-          c.beginnen();
-          wb::Bild_zeichnen(c, s, *a);
-          ++bilder;
-          gesamt.nehmen(c.ausdehnung);
-          const std::string wo = einstellung_text(nr, khz, N, linear, rgf);
-          if (!c.erster_loescht) melden(wo + ": the redraw does not begin by clearing its surface");
-          if (!c.fehler.empty()) melden(wo + ": drawn outside the client area:\n" + c.fehler);
-          if (!(s == vorher)) melden(wo + ": the redraw changed the settings");
-          // The next redraw starts from what this one leaves: a solid 1-pixel pen, a clear brush.
-          if (c.pen.style != wb::PenStil::Solid || c.pen.width != 1 || c.brush.style != wb::BrushStil::Clear)
-            melden(wo + ": the redraw ends with a pen or brush other than solid, 1 pixel, clear");
-        }
-
-  EXPECT_EQ(bilder, 7 * 5 * 2 * 2);
+  EXPECT_EQ(bilder, wb_test::Einstellungen_anzahl(fest));
+  EXPECT_GE(bilder, 7 * 5 * 2 * 2);
   std::printf(
       "[ alle     ] signal %d: %d pictures drawn; after the clearing all drawing lies within %s "
       "(client 0..%d, 0..%d)\n",
       nr + 1, bilder, gesamt.text().c_str(), CLIENT_B - 1, CLIENT_H - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signale, AlleEinstellungen, ::testing::Range(0, 17));
+INSTANTIATE_TEST_SUITE_P(Signale, AlleEinstellungen, ::testing::Range(0, wb::SIGNALE_ANZAHL));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window class on the offscreen platform: settings, handlers, redraws.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bildflaeche.h"
@@ -23,7 +26,10 @@
 #include "app/tform1.h"
 #include "fenster_umgebung.h"
 #include "plot/bilddatei.h"
+#include "plot/listen.h"
+#include "plot/steuerreihe.h"
 #include "qt_umgebung.h"
+#include "signal/katalog.h"
 
 namespace {
 
@@ -121,7 +127,7 @@ TEST_F(Fenster, ControlsStandWhereTheLayoutPutsThem) {
                          Platz{f->Pfabt, {220, 687, 50, 21}}, Platz{f->Pn, {324, 686, 35, 21}},
                          Platz{f->Plin, {414, 686, 50, 21}}, Platz{f->Pf, {567, 686, 52, 21}}})
     EXPECT_EQ(p.w->geometry(), p.r) << p.w->objectName().toStdString();
-  EXPECT_EQ(f->CBu->count(), 17);
+  EXPECT_EQ(f->CBu->count(), wb::SIGNALE_ANZAHL);
   EXPECT_EQ(f->CBfabt->count(), 7);
   EXPECT_EQ(f->CBn->count(), 5);
   EXPECT_FALSE(f->CBu->isEditable());
@@ -277,6 +283,138 @@ TEST_F(Fenster, LaterActivationRedrawsAndChangesNothingElse) {
   EXPECT_EQ(f->CBfabt->currentIndex(), 3);
   EXPECT_EQ(f->windowTitle(), titel);
   EXPECT_EQ(f->pos(), ort);
+}
+
+// Every control has its row's name in words for screen readers, while it
+// shows the same symbols as before. On Linux a list's own name is its current
+// item, and a screen reader names it by the one label beside it; the label
+// shown in the panel says the same words in place of its symbols.
+TEST_F(Fenster, EveryControlHasItsNameInWordsForScreenReaders) {
+  for (const wb::Steuerelement& e : wb::STEUERREIHE) {
+    if (!wb::Nimmt_fokus(e)) continue;
+    QWidget* w =
+        f->findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+    ASSERT_NE(w, nullptr) << e.name;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr) << e.name;
+    EXPECT_EQ(w->accessibleName().toStdString(), e.zugang) << e.name;
+    if (e.art == wb::Steuerart::Knopf || e.art == wb::Steuerart::Gruppe) {
+      EXPECT_EQ(a->text(QAccessible::Name).toStdString(), e.zugang) << e.name;
+      if (e.art == wb::Steuerart::Knopf) continue;
+    }
+    const auto beschriftungen = a->relations(QAccessible::Label);
+    ASSERT_EQ(beschriftungen.size(), 1) << e.name << " is labelled once";
+    EXPECT_EQ(beschriftungen.front().first->text(QAccessible::Name).toStdString(), e.zugang) << e.name;
+    EXPECT_TRUE(beschriftungen.front().first->state().invisible)
+        << e.name << ": the words are not shown twice";
+  }
+  const struct {
+    const char* beschriftung;
+    QWidget* steuerung;
+    const char* text;
+  } paare[] = {{"Lu", f->CBu, "u(t)="},
+               {"Lfabt", f->CBfabt, "fs/kHz="},
+               {"Ln", f->CBn, "N = "},
+               {"Llin", f->RGlinear, "| U(f) | :"},
+               {"Lf", f->RGf, " f-Achse :"}};
+  for (const auto& p : paare) {
+    const auto* l = f->findChild<QLabel*>(QString::fromLatin1(p.beschriftung));
+    ASSERT_NE(l, nullptr) << p.beschriftung;
+    EXPECT_EQ(l->buddy(), p.steuerung) << p.beschriftung;
+    EXPECT_EQ(l->text(), QString::fromUtf8(p.text)) << p.beschriftung;
+    EXPECT_EQ(l->accessibleName(), p.steuerung->accessibleName()) << p.beschriftung << " says the words";
+  }
+  EXPECT_EQ(f->Bbmp->text(), QStringLiteral("Bild --> BMP"));
+  EXPECT_EQ(f->Bu1->text(), QStringLiteral("U1 zeichnen"));
+}
+
+// The Tab key goes through the controls in the design's order: the three
+// lists, the scale, the three buttons, the axis, the step button.
+TEST_F(Fenster, TheTabKeyFollowsTheDesignsOrder) {
+  f->activateWindow();
+  f->CBu->setFocus();
+  QApplication::processEvents();
+  std::vector<std::string> reihe;
+  for (int i = 0; i < 12; ++i) {
+    const QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    const QWidget* benannt = qobject_cast<const QRadioButton*>(w) ? w->parentWidget() : w;
+    const std::string name = benannt->objectName().toStdString();
+    if (reihe.empty() || reihe.back() != name) reihe.push_back(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const std::vector<std::string> soll = {"CBu",  "CBfabt", "CBn", "RGlinear", "Bhintergrund",
+                                         "Bbmp", "Bende",  "RGf", "Bu1"};
+  ASSERT_GE(reihe.size(), soll.size());
+  EXPECT_EQ(std::vector<std::string>(reihe.begin(), reihe.begin() + static_cast<std::ptrdiff_t>(soll.size())),
+            soll);
+}
+
+// A table with a second row builds it hidden, bound by its rows: a list and
+// a group there set their own options through the table, each with one
+// redraw, and the design's controls stand as before.
+TEST(ZweiteReihe, ItsControlsAreHiddenAndBoundByTheirRows) {
+  static const std::vector<wb::Steuerelement> tabelle = [] {
+    static constexpr std::string_view PUNKTE[] = {"weiss", "schwarz"};
+    std::vector<wb::Steuerelement> t(wb::STEUERREIHE.begin(), wb::STEUERREIHE.end());
+    t.push_back({"Pprobe", wb::Steuerart::Panel, 0, 712, 40, 21, "", 16, {}, {}, {}, {}, false, {}, 1});
+    t.push_back(
+        {"Lprobe", wb::Steuerart::Beschriftung, 3, 4, 0, 0, "N2", -1, {}, {}, {}, "Pprobe", false, {}, 1});
+    t.push_back({"CBprobe",
+                 wb::Steuerart::Liste,
+                 42,
+                 712,
+                 60,
+                 21,
+                 "",
+                 17,
+                 "n",
+                 wb::LAENGEN_TEXTE,
+                 {},
+                 {},
+                 false,
+                 "Probeliste",
+                 1});
+    t.push_back({"RGprobe",
+                 wb::Steuerart::Gruppe,
+                 110,
+                 708,
+                 120,
+                 29,
+                 "",
+                 18,
+                 "scheme",
+                 {},
+                 PUNKTE,
+                 {},
+                 false,
+                 "Probegruppe",
+                 1});
+    return t;
+  }();
+  wb::TForm1 f(std::make_shared<Antworter>(), nullptr, nullptr, tabelle);
+  ASSERT_TRUE(wb_test::gezeigt(&f));
+  auto* liste = f.findChild<QComboBox*>(QStringLiteral("CBprobe"));
+  auto* gruppe = f.findChild<QGroupBox*>(QStringLiteral("RGprobe"));
+  ASSERT_TRUE(liste && gruppe);
+  EXPECT_FALSE(liste->isVisible());
+  EXPECT_FALSE(gruppe->isVisible());
+  EXPECT_TRUE(f.CBn->isVisible() && f.RGf->isVisible());
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Lprobe"))->buddy(), liste);
+
+  long vorher = f.redraws();
+  emit liste->activated(4);
+  EXPECT_EQ(f.redraws() - vorher, 1);
+  EXPECT_EQ(f.einstellungen().N, 8);
+  // The group's second button chooses its own option's second value, not an
+  // axis or a scale.
+  vorher = f.redraws();
+  gruppe->findChildren<QRadioButton*>()[1]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(f.redraws() - vorher, 1);
+  EXPECT_FALSE(f.einstellungen().Hintergrund_weiss);
+  EXPECT_TRUE(f.einstellungen().Linear);
+  EXPECT_EQ(f.einstellungen().f_Achse, wb::Frequenzachse::Variabel);
 }
 
 TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {

@@ -21,18 +21,19 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "alle_einstellungen.h"
 #include "app/bildflaeche.h"
 #include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "export/exportwahl.h"
 #include "fenster_umgebung.h"
 #include "plot/bilddatei.h"
-#include "plot/listen.h"
 #include "plot/optionen.h"
 #include "qt_umgebung.h"
 #include "wahl.h"
@@ -215,33 +216,30 @@ TEST(Bildmenue, TheCommandNamesEveryOption) {
 // specially.
 TEST(Befehl, ReadsBackToTheSameSettingsForEverySetting) {
   long geprueft = 0;
-  for (int signal = 1; signal <= SIGNALE_ANZAHL; ++signal)
-    for (int fs : RATEN_KHZ)
-      for (int n : LAENGEN_N)
-        for (int zeilen = 0; zeilen <= 3; ++zeilen)
-          for (int schalter = 0; schalter < 8; ++schalter) {
-            const Einstellungen b =
-                Wahl(signal, fs, n, zeilen, (schalter & 1) != 0, (schalter & 2) != 0, (schalter & 4) != 0);
-            const std::string zeile = Befehl(b);
-            ASSERT_EQ(zeile.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789 -."), std::string::npos)
-                << zeile;
-            std::vector<std::string> woerter;
-            for (std::size_t i = 0, j; i < zeile.size(); i = j + 1) {
-              j = zeile.find(' ', i);
-              if (j == std::string::npos) j = zeile.size();
-              woerter.push_back(zeile.substr(i, j - i));
-            }
-            ASSERT_EQ(woerter.front(), "wellenbild-export");
-            const std::vector<std::string_view> argumente(woerter.begin() + 1, woerter.end());
-            const Aufruf a = Aufruf_lesen(argumente);
-            ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << zeile << ": " << a.meldung;
-            ASSERT_EQ(a.auftrag.bild, b) << zeile;
-            ASSERT_EQ(a.auftrag.datei, "wellenbild.png");
-            // Each option once: nothing rests on the tool's defaults.
-            ASSERT_EQ(argumente.size(), 2 * std::size(OPTIONEN) + 2) << zeile;
-            ++geprueft;
-          }
-  EXPECT_EQ(geprueft, 17L * 7 * 5 * 4 * 8);
+  wb_test::Alle_einstellungen({}, [&](const Einstellungen& b) {
+    if (HasFatalFailure()) return;  // the first failure ends the sweep
+    const std::string zeile = Befehl(b);
+    ASSERT_EQ(zeile.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789 -."), std::string::npos) << zeile;
+    std::vector<std::string> woerter;
+    for (std::size_t i = 0, j; i < zeile.size(); i = j + 1) {
+      j = zeile.find(' ', i);
+      if (j == std::string::npos) j = zeile.size();
+      woerter.push_back(zeile.substr(i, j - i));
+    }
+    ASSERT_EQ(woerter.front(), "wellenbild-export");
+    const std::vector<std::string_view> argumente(woerter.begin() + 1, woerter.end());
+    const Aufruf a = Aufruf_lesen(argumente);
+    ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << zeile << ": " << a.meldung;
+    ASSERT_EQ(a.auftrag.bild, b) << zeile;
+    ASSERT_EQ(a.auftrag.datei, "wellenbild.png");
+    // Each option once, but one that is left out at its default: nothing
+    // else rests on the tool's defaults.
+    const auto geschrieben =
+        std::count_if(OPTIONEN.begin(), OPTIONEN.end(), [&](const Option& o) { return Geschrieben(o, b); });
+    ASSERT_EQ(argumente.size(), 2 * static_cast<std::size_t>(geschrieben) + 2) << zeile;
+    ++geprueft;
+  });
+  EXPECT_EQ(geprueft, wb_test::Einstellungen_anzahl());
 }
 
 TEST(Bildmenue, VonVornGivesTheStartWithTheSettingsKept) {

@@ -9,25 +9,25 @@
 #include <string>
 #include <utility>
 
+#include "alle_einstellungen.h"
 #include "signal/datensaetze.h"
 #include "signal/signale.h"
 #include "signal/zeitfunktion.h"
+#include "wahl.h"
 
 namespace wb {
 namespace {
 
-constexpr int kRatenKHz[7] = {1000, 500, 400, 250, 200, 100, 50};
-constexpr int kLaengen[5] = {128, 64, 32, 16, 8};
-
-// rgf: the frequency axis as the group's item, 0 "variabel", 1 "fest".
+// nr: u_nr, 0 the first signal; rgf: the frequency axis as the group's item,
+// 0 "variabel", 1 "fest".
 Einstellungen vorgaben(int nr, int khz, int N, int rgf) {
-  Einstellungen v;
-  v.u_nr = static_cast<std::uint8_t>(nr);
-  v.fs = static_cast<long double>(khz) * 1000.0L;
-  v.N = N;
-  v.f_Achse = rgf == 0 ? Frequenzachse::Variabel : Frequenzachse::Fest;
-  return v;
+  return wb_test::Wahl(nr + 1, khz, N, 0, true, rgf == 1);
 }
+
+// The settings the computation reads, each once: the scale, the rows and the
+// colours held.
+const std::initializer_list<wb_test::Festwert> NUR_RECHNUNG = {
+    {"rows", "0"}, {"scale", "linear"}, {"scheme", "white"}};
 
 struct Lauf {
   std::unique_ptr<Datensaetze> d = std::make_unique<Datensaetze>();
@@ -208,34 +208,35 @@ TEST(Signale_berechnen, FortsetzungNachLinksMitDenAbtastwertenDesFensters) {
 TEST(Signale_berechnen, FortsetzungWiederholtDasFensterInAllenEinstellungen) {
   Lauf lauf;
   int ausgewertet = 0;
-  for (int nr = 0; nr <= 16; ++nr) {
-    for (int khz : kRatenKHz) {
-      for (int N : kLaengen) {
-        const Einstellungen v = vorgaben(nr, khz, N, 0);
-        const Datensaetze& d = lauf(v);
-        const int K1 = static_cast<int>(std::lrint(t_min / v.Ts()));
-        const int K2 = static_cast<int>(std::lrint(t_max / v.Ts()));
-        Signalparameter p;
-        std::string text;
-        Zeitfunktion_text(v.u_nr, v.Ts(), p, text);
-        for (int n = K1; n <= K2; ++n) {
-          const int j = ((n % N) + N) % N;
-          long double fenster;
-          if (j <= K2) {
-            fenster = d.u2_t[j];
-          } else {
-            fenster = Zeitfunktion(v.u_nr, static_cast<long double>(j) / v.fs, p);
-            ++ausgewertet;
-          }
-          ASSERT_EQ(d.u3_t[n], fenster) << "signal " << nr << ", " << khz << " kHz, N " << N << ", n " << n;
-        }
-      }
-    }
-  }
+  bool abbruch = false;
+  wb_test::Alle_einstellungen({{"axis", "variabel"}, {"rows", "0"}, {"scale", "linear"}, {"scheme", "white"}},
+                              [&](const Einstellungen& v) {
+                                if (abbruch) return;
+                                const int N = v.N;
+                                const Datensaetze& d = lauf(v);
+                                const int K1 = static_cast<int>(std::lrint(t_min / v.Ts()));
+                                const int K2 = static_cast<int>(std::lrint(t_max / v.Ts()));
+                                const Signalparameter p = Signal_parameter(v);
+                                for (int n = K1; n <= K2; ++n) {
+                                  const int j = ((n % N) + N) % N;
+                                  long double fenster;
+                                  if (j <= K2) {
+                                    fenster = d.u2_t[j];
+                                  } else {
+                                    fenster = Zeitfunktion(v.u_nr, static_cast<long double>(j) / v.fs, p);
+                                    ++ausgewertet;
+                                  }
+                                  if (d.u3_t[n] != fenster) {
+                                    ADD_FAILURE() << Fragment(v) << ", n " << n;
+                                    abbruch = true;
+                                    return;
+                                  }
+                                }
+                              });
   // 13 pairs of rate and length have N - 1 > K2; each evaluates the entries
   // from max(K1, K2 - N + 1) to -1: 12 (500 kHz), 10 (400), 2 x 6 (250),
   // 2 x 5 (200), 3 x 2 (100) and 4 x 1 (50), 54 per signal.
-  EXPECT_EQ(ausgewertet, 17 * 54);
+  EXPECT_EQ(ausgewertet, SIGNALE_ANZAHL * 54);
 }
 
 TEST(Signale_berechnen, AchsenartBei1000kHzOhneWirkung) {
@@ -300,39 +301,34 @@ TEST(Signale_berechnen, ErgebnisHaengtNichtVomVorigenLaufAb) {
 // build the accessors abort on any index outside the arrays.
 TEST(Signale_berechnen, AlleEinstellungen) {
   Lauf lauf;
-  for (int nr = 0; nr <= 16; ++nr) {
-    for (int khz : kRatenKHz) {
-      for (int N : kLaengen) {
-        for (int rgf : {0, 1}) {
-          const Datensaetze& d = lauf(vorgaben(nr, khz, N, rgf));
-          SCOPED_TRACE(::testing::Message()
-                       << "signal " << nr << ", " << khz << " kHz, N " << N << ", RGf " << rgf);
-          const struct {
-            const Spektrum& re;
-            const Spektrum& im;
-            long double max;
-            int bis;
-          } spektren[] = {{d.U_re, d.U_im, d.Umax, 4096},
-                          {d.U1_re, d.U1_im, d.U1max, 512},
-                          {d.U2_re, d.U2_im, d.U2max, 512},
-                          {d.U3_re, d.U3_im, d.U3max, N}};
-          for (const auto& s : spektren) {
-            ASSERT_TRUE(std::isfinite(s.max));
-            ASSERT_GT(s.max, 0.0L);
-            long double groesster = 0.0L;
-            for (int k = 1; k <= 4096; ++k) {
-              ASSERT_EQ(s.im[k], 0.0L) << k;
-              if (k > s.bis) {
-                ASSERT_EQ(s.re[k], 0.0L) << k;
-              }
-              groesster = std::max(groesster, s.re[k]);
-            }
-            ASSERT_EQ(s.max, groesster);
-          }
+  wb_test::Alle_einstellungen(NUR_RECHNUNG, [&](const Einstellungen& v) {
+    if (HasFatalFailure()) return;  // the first failure ends the sweep
+    const int N = v.N;
+    const Datensaetze& d = lauf(v);
+    SCOPED_TRACE(Fragment(v));
+    const struct {
+      const Spektrum& re;
+      const Spektrum& im;
+      long double max;
+      int bis;
+    } spektren[] = {{d.U_re, d.U_im, d.Umax, 4096},
+                    {d.U1_re, d.U1_im, d.U1max, 512},
+                    {d.U2_re, d.U2_im, d.U2max, 512},
+                    {d.U3_re, d.U3_im, d.U3max, N}};
+    for (const auto& s : spektren) {
+      ASSERT_TRUE(std::isfinite(s.max));
+      ASSERT_GT(s.max, 0.0L);
+      long double groesster = 0.0L;
+      for (int k = 1; k <= 4096; ++k) {
+        ASSERT_EQ(s.im[k], 0.0L) << k;
+        if (k > s.bis) {
+          ASSERT_EQ(s.re[k], 0.0L) << k;
         }
+        groesster = std::max(groesster, s.re[k]);
       }
+      ASSERT_EQ(s.max, groesster);
     }
-  }
+  });
 }
 
 }  // namespace

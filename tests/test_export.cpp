@@ -39,6 +39,7 @@
 #include "plot/optionen.h"
 #include "qt_umgebung.h"
 #include "recording_canvas.h"
+#include "signal/katalog.h"
 #include "svg_render.h"
 #include "wahl.h"
 
@@ -455,7 +456,8 @@ TEST(ExportZoom, ThePngAtKTimesTheSizeIsThePainterAtThatScale) {
 TEST(ExportAufruf, HelpNamesEveryOptionAndItsValues) {
   const Lauf r = exportieren({"--help"});
   EXPECT_EQ(r.rc, 0);
-  for (const char* s : {"--signal", "1 to 17",
+  const std::string signale = "1 to " + std::to_string(SIGNALE_ANZAHL);  // as many as the catalogue has
+  for (const char* s : {"--signal", signale.c_str(),
                         "--fs",     "1000, 500, 400, 250, 200, 100, 50",
                         "--n",      "128, 64, 32, 16, 8",
                         "--rows",   "0, 1, 2, 3",
@@ -469,7 +471,7 @@ TEST(ExportAufruf, HelpNamesEveryOptionAndItsValues) {
     EXPECT_TRUE(r.aus.contains(QString::fromUtf8(s))) << s;
   // Every signal with its number, as the window's list u(t)= shows it, in its order.
   TForm1 f(std::make_shared<Antworter>());
-  ASSERT_EQ(f.CBu->count(), 17);
+  ASSERT_EQ(f.CBu->count(), SIGNALE_ANZAHL);
   qsizetype ab = 0;
   for (int i = 0; i < f.CBu->count(); ++i) {
     const QString zeile = QStringLiteral("  ") + f.CBu->itemText(i).trimmed() + QLatin1Char('\n');
@@ -513,9 +515,12 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
     const char* erwartet;
     rlim_t dateigroesse = 0;  // as `ulimit -f 4`: 4 KiB, less than any picture
   };
+  const std::string signale = "1 to " + std::to_string(SIGNALE_ANZAHL),
+                    eins_zu_viel = std::to_string(SIGNALE_ANZAHL + 1);
+  const std::string steuerzeichen = "--signal 6?7: the signal is one of " + signale;
   const F faelle[] = {
-      {{"--signal", "18", "-o", "x.png"}, "1 to 17"},
-      {{"--signal", "six", "-o", "x.png"}, "1 to 17"},
+      {{"--signal", QString::fromStdString(eins_zu_viel), "-o", "x.png"}, signale.c_str()},
+      {{"--signal", "six", "-o", "x.png"}, signale.c_str()},
       {{"--fs", "300", "-o", "x.png"}, "1000, 500, 400, 250, 200, 100 or 50"},
       {{"--fs=1000.0", "-o", "x.png"}, "1000, 500, 400, 250, 200, 100 or 50"},
       {{"-o", "x.png", "--fs"}, "1000, 500, 400, 250, 200, 100 or 50"},
@@ -524,12 +529,12 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
       {{"--scale", "log", "-o", "x.png"}, "linear or db"},
       {{"--axis", "fix", "-o", "x.png"}, "variabel or fest"},
       {{"--scheme", "grey", "-o", "x.png"}, "white or black"},
-      {{"--signal", "6\n7", "-o", "x.png"}, "1 to 17"},
+      {{"--signal", "6\n7", "-o", "x.png"}, signale.c_str()},
       {{"--signal",
         "6\x7f"
         "7",
         "-o", "x.png"},
-       "--signal 6?7: the signal is one of 1 to 17"},
+       steuerzeichen.c_str()},
       {{"--colour", "red", "-o", "x.png"},
        "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},
       {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},

@@ -29,7 +29,6 @@ struct Stellen {
 };
 
 std::uint32_t rgb(wb::Farbe f) { return static_cast<std::uint32_t>(f.r) << 16 | f.g << 8 | f.b; }
-QColor qfarbe(wb::Farbe f) { return QColor(f.r, f.g, f.b); }
 
 class Inversion : public wb_test::FensterTest {
  protected:

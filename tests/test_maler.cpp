@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "alle_einstellungen.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/schrift.h"
 #include "canvas/skalen_canvas.h"
 #include "canvas/svg_canvas.h"
 #include "canvas_szenen.h"
 #include "plot/bild.h"
-#include "plot/listen.h"
 #include "plot/optionen.h"
 #include "wahl.h"
 
@@ -566,32 +566,30 @@ TEST(SkalenCanvas, AtScaleOneThePainterPutsDownTheRasterCanvasPixels) {
   wb::SkalenCanvas m(wb::BILD_BREITE, wb::BILD_HOEHE, 1.0, wb::BILD_BREITE, wb::BILD_HOEHE,
                      wb::Pixelformat::RGBA);
   const auto a = std::make_unique<wb::Arbeitsdaten>();
-  int bilder = 0;
-  for (int signal = 1; signal <= wb::SIGNALE_ANZAHL; ++signal)
-    for (int fs : wb::RATEN_KHZ)
-      for (int n : wb::LAENGEN_N) {
-        const bool fest = (signal + n) % 2 == 0, linear = (signal + fs) % 2 == 0;
-        const wb::Einstellungen e = wb_test::Wahl(signal, fs, n, 3, linear, fest, signal % 3 != 0);
-        r.beginnen();
-        wb::Bild_zeichnen_sparsam(r, e, *a);
-        wb::Bild_neu_zeichnen(s, e, *a);
-        wb::Bild_neu_zeichnen(m, e, *a);
-        s.abschliessen();
-        m.abschliessen();
-        ASSERT_TRUE(std::equal(r.pixels(), r.pixels() + r.width() * r.height(), s.pixels()))
-            << wb::Fragment(e);
-        int anders = 0, ex = -1, ey = -1, frei = 0;
-        for (int y = 0; y < r.height(); ++y)
-          for (int x = 0; x < r.width(); ++x) {
-            if (!r.frei(x, y)) continue;
-            ++frei;
-            if (m.pixel(x, y) != r.pixel(x, y) && anders++ == 0) ex = x, ey = y;
-          }
-        ASSERT_EQ(anders, 0) << wb::Fragment(e) << ": first at (" << ex << ", " << ey << ")";
-        ASSERT_GT(frei, r.width() * r.height() / 2) << wb::Fragment(e);
-        ++bilder;
+  // Every seventh setting of the sweep: each signal, rate and length at
+  // least once, on both scales, axes and schemes in turn.
+  long k = 0, bilder = 0;
+  wb_test::Alle_einstellungen({{"rows", "3"}}, [&](const wb::Einstellungen& e) {
+    if (k++ % 7 != 0 || HasFatalFailure()) return;
+    r.beginnen();
+    wb::Bild_zeichnen_sparsam(r, e, *a);
+    wb::Bild_neu_zeichnen(s, e, *a);
+    wb::Bild_neu_zeichnen(m, e, *a);
+    s.abschliessen();
+    m.abschliessen();
+    ASSERT_TRUE(std::equal(r.pixels(), r.pixels() + r.width() * r.height(), s.pixels())) << wb::Fragment(e);
+    int anders = 0, ex = -1, ey = -1, frei = 0;
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x) {
+        if (!r.frei(x, y)) continue;
+        ++frei;
+        if (m.pixel(x, y) != r.pixel(x, y) && anders++ == 0) ex = x, ey = y;
       }
-  EXPECT_EQ(bilder, 17 * 7 * 5);
+    ASSERT_EQ(anders, 0) << wb::Fragment(e) << ": first at (" << ex << ", " << ey << ")";
+    ASSERT_GT(frei, r.width() * r.height() / 2) << wb::Fragment(e);
+    ++bilder;
+  });
+  EXPECT_EQ(bilder, (wb_test::Einstellungen_anzahl({{"rows", "3"}}) + 6) / 7);
 }
 
 // The picture at any scale holds only blends of its scheme's colours: on

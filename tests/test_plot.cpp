@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -170,6 +171,33 @@ TEST(Zeichenzustand, ColumnsStartAndTheRedrawEndsInTheStatedState) {
     EXPECT_EQ(r.brush, (wb::Brush{wb::WEISS, wb::BrushStil::Clear}));
     EXPECT_EQ(r.font, (wb::Font{wb::SCHWARZ, 15}));
   }
+}
+
+// The calls that draw for their caller take their colour and leave the
+// caller's pen, brush and font as they were: a stem drawn after a marker
+// keeps the caller's colour, whatever it is.
+TEST(Zeichenzustand, TheMarkerAndTheClearingLeaveTheCallersPenAndBrush) {
+  const wb::Pen stiel{wb::GELB, wb::PenStil::DashDot, 2};
+  const wb::Brush grund{wb::ROT, wb::BrushStil::Solid};
+  const wb::Font schrift{wb::GELB, 20};
+  wb::RecordingCanvas r;
+  r.pen = stiel, r.brush = grund, r.font = schrift;
+  wb::Punkt_zeichnen(r, wb::SCHWARZ, 10, 20);
+  ASSERT_EQ(r.calls.size(), 1u);
+  EXPECT_EQ(r.calls[0].kind, Call::Kind::Rectangle);
+  const Call& punkt = r.calls[0];
+  EXPECT_EQ((std::array<int, 4>{punkt.x1, punkt.y1, punkt.x2, punkt.y2}),
+            (std::array<int, 4>{9, 19, 12, 22}));
+  EXPECT_EQ(r.calls[0].pen, (wb::Pen{wb::SCHWARZ, wb::PenStil::Solid, 1}));
+  EXPECT_EQ(r.calls[0].brush.style, wb::BrushStil::Clear);
+  EXPECT_EQ(r.pen, stiel);
+  EXPECT_EQ(r.brush, grund);
+  wb::Bild_loeschen(r, wb::Schema(false));
+  ASSERT_EQ(r.calls.size(), 2u);
+  EXPECT_EQ(r.calls[1].brush, (wb::Brush{wb::SCHWARZ, wb::BrushStil::Solid}));
+  EXPECT_EQ(r.pen, stiel);
+  EXPECT_EQ(r.brush, grund);
+  EXPECT_EQ(r.font, schrift);
 }
 
 TEST(Zeichenzustand, ThePixelsDoNotDependOnThePenBrushAndFontTheCanvasArrivesWith) {
@@ -933,9 +961,11 @@ TEST(Zeitzeilen, PeriodBoxIsFilledWithTheWindowColourOverTheStems) {
     const Call& danach = *(box + 1);
     ASSERT_EQ(danach.kind, Call::Kind::TextOut);
     EXPECT_EQ(danach.brush.style, wb::BrushStil::Clear) << "text without background";
-    // Every stem and marker of row 3 comes before the box.
-    for (const Call* c :
-         r.find([](const Call& c) { return c.y1 > 532 && c.x1 < 465 && c.pen.color == KURVE; }))
+    // Every stem and marker of row 3 comes before the box (a text does not
+    // draw with the pen, whatever colour it holds).
+    for (const Call* c : r.find([](const Call& c) {
+           return c.kind != Call::Kind::TextOut && c.y1 > 532 && c.x1 < 465 && c.pen.color == KURVE;
+         }))
       EXPECT_LT(c, box);
   }
 }

@@ -1,4 +1,4 @@
-// The 17 test signals, their description lines and the number formatter.
+// The test signals of the catalogue, their description lines and the number formatter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/listen.h"
 #include "signal/datensaetze.h"
 #include "signal/signale.h"
 #include "signal/sinus.h"
@@ -19,52 +20,71 @@ namespace wb {
 namespace {
 
 Signalparameter parameter_bei(std::uint8_t nr, long double fs) {
-  Signalparameter p;
-  std::string text;
-  Zeitfunktion_text(nr, 1.0L / fs, p, text);
-  return p;
+  Einstellungen s;
+  s.u_nr = nr;
+  s.fs = fs;
+  return Signal_parameter(s);
 }
 
-// u(t) at 10, 30, 45, 60, 80 and 150 µs, evaluated with 40 decimal digits from
-// the catalogue formulas (signal 6 with Tau = 30 µs, i.e. fs = 1000 kHz).
-// The times reach every piece of every piecewise signal.
+// The one table a new signal adds its row to: u(t) at 10, 30, 45, 60, 80 and
+// 150 µs, evaluated with 40 decimal digits from the catalogue formulas
+// (signal 6 with Tau = 30 µs, i.e. fs = 1000 kHz), and the description line
+// at 1000 kHz. The times reach every piece of every piecewise signal.
 struct Werte {
   int nr;
   long double u[6];
+  const char* text;
 };
 constexpr long double kZeiten[6] = {10e-6L, 30e-6L, 45e-6L, 60e-6L, 80e-6L, 150e-6L};
+// clang-format off
 constexpr Werte kWerte[] = {
-    {0, {0.9L, 0.9L, 0.9L, 0.0L, 0.0L, 0.0L}},
-    {1, {0.4L, 0.8L, 0.2L, 0.0L, 0.0L, 0.0L}},
-    {2, {0.3385816727562757621899L, 0.8864183272437242378101L, 0.09358167275627576218988L, 0.0L, 0.0L, 0.0L}},
-    {3, {0.3898951389357737012147L, 0.8939048610642262987853L, 0.1644951389357737012147L, 0.0L, 0.0L, 0.0L}},
-    {4, {0.1967547403972798841403L, 0.8322452596027201158597L, 0.0394086051152716402395L, 0.0L, 0.0L, 0.0L}},
-    {5,
-     {0.7406835596358279263093L, -0.2776500933774031441656L, -0.1908259324336014932535L,
-      0.2122093927911453797905L, -0.07954808360130570050646L, 2.10142953620200913054e-42L}},
-    {6,
-     {0.6814617720507087412772L, -0.2162341101421702515187L, -0.1311526174769047605544L,
-      0.1287115030068307626748L, -0.04084134790714615067065L, 6.020696423855601243068e-43L}},
-    {7,
-     {0.5760295472408633711129L, 0.9320353859412894390955L, 0.3028366544738208261686L,
-      -0.5760295472120618937516L, -0.9320353858946876697996L, 0.0L}},
-    {8,
-     {0.9320353859599301468145L, -0.5760295472293427801682L, -0.5760295472207023369598L, 0.0L, 0.0L, 0.0L}},
-    {9,
-     {0.3385816727562757621899L, 0.7928366544874484756202L, -0.7928366544874484756202L,
-      -0.6414183272437242378101L, 0.0L, 0.0L}},
-    {10, {0.2L, 0.6L, 0.9L, 0.0L, 0.0L, 0.0L}},
-    {11,
-     {0.7398607439178346248329L, 0.4487482251039639717811L, 0.3084198439904322433072L,
-      0.2119736521410083374866L, 0.1285685190747820572993L, 0.02234185856320865282434L}},
-    {12, {0.5877852522924731291687L, 0.9510565162951535721164L, 0.3090169943749474241023L, 0.0L, 0.0L, 0.0L}},
-    {13, {0.5878824235152969406119L, 0.98L, 0.2939412117576484703059L, 0.0L, 0.0L, 0.0L}},
-    {14, {0.3136L, 0.9016L, 0.0784L, 0.0L, 0.0L, 0.0L}},
-    {15, {0.9238795325112867561282L, -0.3826834323650897717285L, 0.0L, 0.0L, 0.0L, 0.0L}},
-    {16,
-     {0.5555702330196022247428L, -0.9807852804032304491262L, -0.2902846772544623676362L,
-      0.9238795325112867561282L, 0.0L, 0.0L}},
+    {0, {0.9L, 0.9L, 0.9L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : Rechteckimpuls [ Breite 50 us ]"},
+    {1, {0.4L, 0.8L, 0.2L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : Dreieckimpuls [ Breite 50 us ]"},
+    {2, {0.3385816727562757621899L, 0.8864183272437242378101L, 0.09358167275627576218988L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t ) = 0.5 V \u00b7 ( 1 - cos( 2\u00b7pi\u00b7w\u00b7t )"},
+    {3, {0.3898951389357737012147L, 0.8939048610642262987853L, 0.1644951389357737012147L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t ) = 0.54 V - 0.46 V \u00b7 cos( 2\u00b7pi\u00b7w\u00b7t )"},
+    {4, {0.1967547403972798841403L, 0.8322452596027201158597L, 0.0394086051152716402395L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t )= 0.42 V - 0.5 V \u00b7 sin( wt ) + 0.08 V \u00b7 sin( 2wt )"},
+    {5, {0.7406835596358279263093L, -0.2776500933774031441656L, -0.1908259324336014932535L,
+         0.2122093927911453797905L, -0.07954808360130570050646L, 2.10142953620200913054e-42L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 40\u00b7T ]) \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )"},
+    {6, {0.6814617720507087412772L, -0.2162341101421702515187L, -0.1311526174769047605544L,
+         0.1287115030068307626748L, -0.04084134790714615067065L, 6.020696423855601243068e-43L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 30\u00b7T ]) \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )"},
+    {7, {0.5760295472408633711129L, 0.9320353859412894390955L, 0.3028366544738208261686L,
+         -0.5760295472120618937516L, -0.9320353858946876697996L, 0.0L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b71.00E+004\u00b7t )"},
+    {8, {0.9320353859599301468145L, -0.5760295472293427801682L, -0.5760295472207023369598L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )"},
+    {9, {0.3385816727562757621899L, 0.7928366544874484756202L, -0.7928366544874484756202L,
+         -0.6414183272437242378101L, 0.0L, 0.0L},
+     "Zeitfunktion : Zwei entgegengesetzte 1-cos-Impulse"},
+    {10, {0.2L, 0.6L, 0.9L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : S\u00e4gezahnimpuls [ Breite 50 us ]"},
+    {11, {0.7398607439178346248329L, 0.4487482251039639717811L, 0.3084198439904322433072L,
+          0.2119736521410083374866L, 0.1285685190747820572993L, 0.02234185856320865282434L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 40\u00b7T ])"},
+    {12, {0.5877852522924731291687L, 0.9510565162951535721164L, 0.3090169943749474241023L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : Positive Sinuskuppe [ Breite 50 us ]"},
+    {13, {0.5878824235152969406119L, 0.98L, 0.2939412117576484703059L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : Positive Trapezfunktion [ Breite 3 \u00b7 ( 50 us ) / 3 ]"},
+    {14, {0.3136L, 0.9016L, 0.0784L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : Parabelb\u00f6gen [ Breite 4 \u00b7 ( 50 us ) / 4 ]"},
+    {15, {0.9238795325112867561282L, -0.3826834323650897717285L, 0.0L, 0.0L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b73.13E+004\u00b7t )"},
+    {16, {0.5555702330196022247428L, -0.9807852804032304491262L, -0.2902846772544623676362L,
+          0.9238795325112867561282L, 0.0L, 0.0L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 cos( 2\u00b7pi\u00b71.56E+004\u00b7t )"},
 };
+// clang-format on
+
+TEST(Zeitfunktion, JedesSignalDesKatalogsHatSeineZeileImTest) {
+  ASSERT_EQ(static_cast<int>(std::size(kWerte)), SIGNALE_ANZAHL);
+  for (int i = 0; i < SIGNALE_ANZAHL; ++i) EXPECT_EQ(kWerte[i].nr, i);
+}
 
 TEST(Zeitfunktion, KatalogwerteAllerSignale) {
   for (const Werte& w : kWerte) {
@@ -108,7 +128,7 @@ TEST(Sinus, HoechstensEineEinheitDerLetztenStelleBeiAllenArgumenten) {
   };
   std::vector<long double> zeiten;
   for (int k = 0; k <= 400; ++k) zeiten.push_back(static_cast<long double>(k) * dt);
-  for (int khz : {1000, 500, 400, 250, 200, 100, 50}) {
+  for (int khz : RATEN_KHZ) {
     const long double fs = static_cast<long double>(khz) * 1000.0L;
     const long double fs_FT = (fs * 512.0L) / 25.0L;
     for (int i = 0; i <= 511; ++i) zeiten.push_back(static_cast<long double>(i) / fs);
@@ -191,32 +211,11 @@ TEST_F(Randwerte, AbklingendeSignaleEndenNie) {
 constexpr const char* kA = "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ ";
 
 TEST(Zeitfunktion_text, AlleBeschreibungenBei1000kHz) {
-  // clang-format off
-  const char* erwartet[17] = {
-      "Zeitfunktion : Rechteckimpuls [ Breite 50 us ]",
-      "Zeitfunktion : Dreieckimpuls [ Breite 50 us ]",
-      "Zeitfunktion : u ( t ) = 0.5 V \u00b7 ( 1 - cos( 2\u00b7pi\u00b7w\u00b7t )",
-      "Zeitfunktion : u ( t ) = 0.54 V - 0.46 V \u00b7 cos( 2\u00b7pi\u00b7w\u00b7t )",
-      "Zeitfunktion : u ( t )= 0.42 V - 0.5 V \u00b7 sin( wt ) + 0.08 V \u00b7 sin( 2wt )",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 40\u00b7T ]) \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 30\u00b7T ]) \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b71.00E+004\u00b7t )",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )",
-      "Zeitfunktion : Zwei entgegengesetzte 1-cos-Impulse",
-      "Zeitfunktion : S\u00e4gezahnimpuls [ Breite 50 us ]",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 e^(-t/[ 40\u00b7T ])",
-      "Zeitfunktion : Positive Sinuskuppe [ Breite 50 us ]",
-      "Zeitfunktion : Positive Trapezfunktion [ Breite 3 \u00b7 ( 50 us ) / 3 ]",
-      "Zeitfunktion : Parabelb\u00f6gen [ Breite 4 \u00b7 ( 50 us ) / 4 ]",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b73.13E+004\u00b7t )",
-      "Zeitfunktion : u ( t ) = 1 V \u00b7 cos( 2\u00b7pi\u00b71.56E+004\u00b7t )",
-  };
-  // clang-format on
-  for (int nr = 0; nr < 17; ++nr) {
+  for (const Werte& w : kWerte) {
+    const auto nr = static_cast<std::uint8_t>(w.nr);
     std::string text = "Rest eines frueheren Laufs";
-    Signalparameter p;
-    Zeitfunktion_text(static_cast<std::uint8_t>(nr), 1.0L / 1000000.0L, p, text);
-    EXPECT_EQ(text, erwartet[nr]) << "signal " << nr;
+    Zeitfunktion_text(nr, 1.0L / 1000000.0L, parameter_bei(nr, 1000000.0L), text);
+    EXPECT_EQ(text, w.text) << "signal " << w.nr;
   }
 }
 
@@ -228,30 +227,32 @@ TEST(Zeitfunktion_text, AbklingkonstanteFolgtDerAbtastrate) {
   const std::string sinus = "\u00b7T ]) \u00b7 sin( 2\u00b7pi\u00b72.00E+004\u00b7t )";
   for (const auto& r : raten) {
     const long double Ts = 1.0L / (static_cast<long double>(r.khz) * 1000.0L);
+    const long double fs = static_cast<long double>(r.khz) * 1000.0L;
     std::string text;
-    Signalparameter p;
-    Zeitfunktion_text(5, Ts, p, text);
+    Zeitfunktion_text(5, Ts, parameter_bei(5, fs), text);
     EXPECT_EQ(text, kA + std::string(r.a) + sinus) << r.khz;
+    const Signalparameter p = parameter_bei(6, fs);
     Zeitfunktion_text(6, Ts, p, text);
     EXPECT_EQ(text, kA + std::string("30") + sinus) << r.khz;
     EXPECT_EQ(p.Tau, 30.0L * Ts);
-    Zeitfunktion_text(11, Ts, p, text);
+    Zeitfunktion_text(11, Ts, parameter_bei(11, fs), text);
     EXPECT_EQ(text, kA + std::string(r.a) + "\u00b7T ])") << r.khz;
   }
 }
 
-TEST(Zeitfunktion_text, ParameterJeSignal) {
+// The parameters come from the settings alone, not from building the
+// description line; a signal without them has none (0).
+TEST(Signal_parameter, ParameterJeSignal) {
   const struct {
     int nr;
     long double Tau, f_u;
-  } faelle[] = {{5, 4e-5L, 20000.0L}, {7, 1e6L, 10000.0L},  {8, 1e6L, 20000.0L},
-                {11, 4e-5L, -1.0L},   {15, 1e6L, 31250.0L}, {16, 1e6L, 15625.0L}};
+  } faelle[] = {{0, 0.0L, 0.0L},      {5, 4e-5L, 20000.0L}, {6, 30.0L * (1.0L / 50000.0L), 20000.0L},
+                {7, 1e6L, 10000.0L},  {8, 1e6L, 20000.0L},  {11, 4e-5L, 0.0L},
+                {15, 1e6L, 31250.0L}, {16, 1e6L, 15625.0L}};
   for (const auto& f : faelle) {
-    Signalparameter p{-1.0L, -1.0L};
-    std::string text;
-    Zeitfunktion_text(static_cast<std::uint8_t>(f.nr), 1.0L / 50000.0L, p, text);
+    const Signalparameter p = parameter_bei(static_cast<std::uint8_t>(f.nr), 50000.0L);
     EXPECT_EQ(p.Tau, f.Tau) << f.nr;
-    EXPECT_EQ(p.f_u, f.f_u) << f.nr;  // -1: left as it was
+    EXPECT_EQ(p.f_u, f.f_u) << f.nr;
   }
 }
 
@@ -259,8 +260,8 @@ TEST(Zeitfunktion_text, SchreibtInDenVorhandenenPuffer) {
   std::string text;
   text.reserve(200);
   const char* puffer = text.data();
-  for (int nr = 0; nr < 17; ++nr) {
-    Signalparameter p;
+  for (int nr = 0; nr < SIGNALE_ANZAHL; ++nr) {
+    const Signalparameter p = parameter_bei(static_cast<std::uint8_t>(nr), 400000.0L);
     Zeitfunktion_text(static_cast<std::uint8_t>(nr), 1.0L / 400000.0L, p, text);
     EXPECT_EQ(text.data(), puffer) << nr;
   }

@@ -3,11 +3,13 @@
 // changes; keeping the Fourier integral gives the very data sets of a full run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "alle_einstellungen.h"
 #include "plot/bild.h"
 #include "plot/listen.h"
 #include "plot/optionen.h"
@@ -36,16 +38,20 @@ TEST(Sparsam, KeptIntegralGivesTheDataSetsOfAFullRun) {
   const auto voll = std::make_unique<Datensaetze>();
   const auto behalten = std::make_unique<Datensaetze>();
   std::string t1, t2;
-  for (std::uint8_t u = 0; u < SIGNALE_ANZAHL; ++u)
-    for (int fs : RATEN_KHZ)
-      for (int rgf : {0, 1}) {
-        Signale_berechnen(wb_test::Wahl(u + 1, fs, 128, 0, true, rgf == 1), t2, *behalten);
-        for (int n : {64, 8, 32, 16, 128}) {
-          const Einstellungen v = wb_test::Wahl(u + 1, fs, n, 0, true, rgf == 1);
+  // Every other length after the first, jumping down and up, and the first
+  // again last.
+  std::vector<std::string> laengen = wb_test::Sweepwerte(*Option_suchen("n"));
+  std::rotate(laengen.begin(), laengen.begin() + 1, laengen.end());
+  std::reverse(laengen.begin() + 1, laengen.end() - 1);
+  wb_test::Alle_einstellungen(
+      {{"n", laengen.back()}, {"rows", "0"}, {"scale", "linear"}, {"scheme", "white"}}, [&](Einstellungen v) {
+        if (HasFatalFailure()) return;  // the first failure ends the sweep
+        Signale_berechnen(v, t2, *behalten);
+        for (const std::string& n : laengen) {
+          ASSERT_EQ(Option_setzen(v, "n", n), Wahlergebnis::Gesetzt);
           Signale_berechnen(v, t1, *voll);
           Signale_berechnen(v, t2, *behalten, true);
-          const std::string wo = "u_nr " + std::to_string(u) + " fs " + std::to_string(fs) + " rgf " +
-                                 std::to_string(rgf) + " N " + std::to_string(n);
+          const std::string wo = Fragment(v);
           const Datensaetze &a = *voll, &b = *behalten;
           ASSERT_EQ(t1, t2) << wo;
           for (auto f : {&Datensaetze::u_t, &Datensaetze::u1_t, &Datensaetze::u2_t, &Datensaetze::u3_t})
@@ -57,7 +63,7 @@ TEST(Sparsam, KeptIntegralGivesTheDataSetsOfAFullRun) {
                       a.fs_FT == b.fs_FT)
               << wo;
         }
-      }
+      });
 }
 
 // A seeded walk through the controls, one change a step, as a user clicks.

@@ -38,6 +38,7 @@
 #include "fenster_umgebung.h"
 #include "plot/bild.h"
 #include "plot/farbschema.h"
+#include "plot/steuerreihe.h"
 #include "qt_umgebung.h"
 
 // The sanitizer build runs the same action lists as the normal one, which
@@ -84,8 +85,9 @@ struct Aktion {
   friend bool operator==(const Aktion&, const Aktion&) = default;
 };
 
-constexpr int ITEMS[3] = {17, 7, 5};
 constexpr const char* LISTE[3] = {"CBu", "CBfabt", "CBn"};
+// How many items a list has, as the control table gives them.
+int items(int z) { return static_cast<int>(wb::Steuerelement_von(LISTE[z]).eintraege.size()); }
 constexpr const char* GRUPPE[2] = {"RGlinear", "RGf"};
 // The keys that move the selection of a closed list; Page keys move by one there.
 constexpr Qt::Key TASTEN[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
@@ -133,7 +135,7 @@ struct Modell {
         liste[a.ziel] = a.wert;
         return 1;  // a choice redraws even when it picks the shown item
       case Art::Taste: {
-        const int n = ITEMS[a.ziel], alt = liste[a.ziel];
+        const int n = items(a.ziel), alt = liste[a.ziel];
         int neu = alt;
         switch (TASTEN[a.wert]) {
           case Qt::Key_Down:
@@ -183,7 +185,7 @@ Aktion ziehen(std::mt19937_64& rng, const Modell& m, double stufe) {
   const unsigned w = static_cast<unsigned>(rng() % 100);
   if (w < 34) {
     const std::uint8_t z = bis(3);
-    return {Art::Liste, z, bis(ITEMS[z])};
+    return {Art::Liste, z, bis(items(z))};
   }
   if (w < 56) return {Art::Taste, bis(3), bis(static_cast<int>(std::size(TASTEN)))};
   if (w < 80) return {Art::Radio, bis(2), bis(2)};

@@ -109,8 +109,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen_skaliert(double k, int brei
   return reinterpret_cast<const std::uint8_t*>(zu.skaliert->pixels());
 }
 
-// The description line of the last redraw.
-EMSCRIPTEN_KEEPALIVE const char* wb_beschreibung() { return heraus(z().a.Text_u); }
+// The settings in words, for screen readers and the print caption.
+EMSCRIPTEN_KEEPALIVE const char* wb_worte() { return heraus(In_worten(z().wahl)); }
 
 // The same redraw as an SVG document.
 EMSCRIPTEN_KEEPALIVE const char* wb_svg() {

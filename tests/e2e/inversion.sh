@@ -2,13 +2,9 @@
 # The real program in Xvfb: "Invertieren" with all four rows shown turns the
 # picture and the radio groups light-on-black, and a second click back.
 set -u
-bin=$1; out=$2
-mkdir -p "$out"
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-
-xvfb_start 1280x1024 || exit 1
-app_start "$bin" "$out/app.log"
+programm_starten "$@"
 
 alle_zeilen
 klick 795 696   # Invertieren

@@ -72,6 +72,15 @@ app_start() {
   ox=128; oy=128
 }
 
+# The program ($1) on a 1280 x 1024 screen of its own without a window
+# manager; its log and the test's files go to the folder $2 (out), made here.
+programm_starten() {
+  out=$2
+  mkdir -p "$out"
+  xvfb_start 1280x1024 || exit 1
+  app_start "$1" "$out/app.log"
+}
+
 # A click at client coordinates. Without a window manager nothing moves the
 # pointer off a button; move, wait, click.
 klick() {

@@ -2,13 +2,9 @@
 # The real program in Xvfb: a right click on the picture opens its menu, and
 # "Von vorn" from it takes the picture back to row 0 with "U1 zeichnen".
 set -u
-bin=$1; out=$2
-mkdir -p "$out"
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-
-xvfb_start 1280x1024 || exit 1
-app_start "$bin" "$out/app.log"
+programm_starten "$@"
 
 alle_zeilen
 sleep 0.3

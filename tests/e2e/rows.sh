@@ -2,13 +2,9 @@
 # The real program in Xvfb: the three step buttons clicked add rows 1 to 3,
 # and the fixed frequency axis redraws all four.
 set -u
-bin=$1; out=$2
-mkdir -p "$out"
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
-
-xvfb_start 1280x1024 || exit 1
-app_start "$bin" "$out/app.log"
+programm_starten "$@"
 
 alle_zeilen
 sleep 0.3

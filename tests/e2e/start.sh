@@ -22,8 +22,7 @@ if [ $rc -eq 0 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q ':987';
   echo "FAIL: unreachable display: rc=$rc, stderr: $err"; FAILS=$((FAILS + 1))
 fi
 
-xvfb_start 1280x1024 || exit 1
-app_start "$bin" "$out/app.log"
+programm_starten "$bin" "$out"
 screenshot "$out/start.png"
 
 # 1280 x 1024 centres the outer window at (128, 128); without a window manager

@@ -356,7 +356,7 @@ async function drucken(browser) {
   const pdf = path.join(TMP, "druck.pdf");
   await page.pdf({ path: pdf, landscape: true, printBackground: false });
   const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
-  pruefen(/WELLENBILD – Signal 6: .*fs = 500 kHz, N = 32, Betrag in dB, f-Achse fest, Zeilen 0 bis 3/s.test(text),
+  pruefen(/WELLENBILD – Signal 6: .*fs = 500 kHz, N = 32, Zeilen 0 bis 3, Betrag in dB, f-Achse fest/s.test(text),
           "print: caption missing in " + JSON.stringify(text.slice(0, 400)));
   for (const wort of ["Invertieren", "Bild -->", "Doppelklick", "u(t)="])
     pruefen(!text.includes(wort), "print: '" + wort + "' printed");
@@ -436,8 +436,21 @@ async function unterricht(browser) {
   // The picture's words name every setting and the rows, and are said once
   // the changes settle.
   const wort = await page.evaluate(() => document.getElementById("flaeche").getAttribute("aria-label"));
-  pruefen(/Signal 6: Abkl\. Sinus.*fs = 500 kHz, N = 32, Betrag in dB, f-Achse fest, nur Zeile 0/.test(wort),
+  pruefen(/Signal 6: Abkl\. Sinus.*fs = 500 kHz, N = 32, nur Zeile 0 .*, Betrag in dB, f-Achse fest\. Zeitfunktion/.test(wort),
           "the picture's words: " + wort);
+
+  // What a screen reader finds: every control named in words, not by the
+  // symbols it shows, and the panels' symbols not read as texts of their own.
+  const baum = await page.accessibility.snapshot({ interestingOnly: false });
+  const knoten = [];
+  (function sammeln(k) { if (!k) return; knoten.push(k); (k.children || []).forEach(sammeln); })(baum);
+  const steuerungen = knoten.filter((k) => ["combobox", "radiogroup", "button"].includes(k.role));
+  pruefen(steuerungen.length >= 9 && steuerungen.some((k) => k.role === "radiogroup"),
+          "controls for screen readers: " + steuerungen.map((k) => k.role).join(", "));
+  for (const k of steuerungen)
+    pruefen(k.name && k.name.length >= 5 && !/=|\||-->|\//.test(k.name), "a " + k.role + " named " + JSON.stringify(k.name));
+  for (const sym of ["u(t)=", "fs/kHz=", "N =", "| U(f) |", "f-Achse :"])
+    pruefen(!knoten.some((k) => (k.name || "").trim() === sym.trim()), "'" + sym + "' is read as a text of its own");
   await page.click("#Bu1");
   await page.waitForFunction(() => document.getElementById("ansage").textContent.includes("Zeilen 0 bis 1"),
                              { timeout: 5000 }).catch(() => pruefen(false, "the change is not said"));

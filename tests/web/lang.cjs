@@ -1,13 +1,12 @@
-// The long run: every setting (17 signals x 7 rates x 5 lengths x both scales,
-// axes and schemes, all four rows: 4,760), opened through a change of the
-// page's fragment; the canvas must hold the export tool's picture. Reports
-// every setting that differs.
+// The long run: every setting with all four rows (every signal, rate, length,
+// scale, axis and scheme, as the core's option table gives them: 4,760
+// today), opened through a change of the page's fragment; the canvas must
+// hold the export tool's picture. Reports every setting that differs.
 // Usage: node lang.cjs PATH/TO/pixelsummen PATH/TO/wellenbild-export
 "use strict";
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
 const wb = require("./lib.cjs");
 
 // Where a differing canvas differs from the export's PNG: count and box.
@@ -23,13 +22,8 @@ async function wo(page, f, tmp) {
   return n + " pixels in x " + x0 + ".." + x1 + ", y " + y0 + ".." + y1;
 }
 
-const fragmente = wb.alleFragmente();
-const soll = new Map();
-for (const z of execFileSync(process.argv[2], { input: fragmente.join("\n") + "\n", maxBuffer: 1 << 26 })
-  .toString().trim().split("\n")) {
-  const [f, h] = z.split(" ");
-  soll.set(f, h);
-}
+const soll = wb.alleSummen(process.argv[2]);
+const fragmente = [...soll.keys()];
 
 (async () => {
   const browser = await wb.browser();

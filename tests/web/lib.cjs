@@ -166,18 +166,17 @@ function vergleichen(rgb, ref, breite = W) {
   return n + " pixels differ, the first at (" + (erster % breite) + "," + Math.floor(erster / breite) + ")";
 }
 
-// Every setting, as the export tool and the link name them.
-function alleFragmente() {
-  const r = [];
-  for (let s = 1; s <= 17; s++)
-    for (const fs_ of [1000, 500, 400, 250, 200, 100, 50])
-      for (const n of [128, 64, 32, 16, 8])
-        for (const scale of ["linear", "db"])
-          for (const axis of ["variabel", "fest"])
-            for (const scheme of ["white", "black"])
-              r.push(`signal=${s}&fs=${fs_}&n=${n}&rows=3&scale=${scale}&axis=${axis}&scheme=${scheme}`);
-  return r;
+// Every setting with all four rows, as the export tool and the link name
+// them, each with the sum of the export tool's picture: from the core's
+// option table, through the native helper (tests/web/pixelsummen alle).
+function alleSummen(pixelsummen) {
+  const soll = new Map();
+  for (const z of execFileSync(pixelsummen, ["alle"], { maxBuffer: 1 << 26 }).toString().trim().split("\n")) {
+    const [f, h] = z.split(" ");
+    soll.set(f, h);
+  }
+  return soll;
 }
 
 module.exports = { WURZEL, SEITE, W, H, BROWSER, browser, adresse, oeffnen, fragmentJetzt, leinwand, leinwandSumme,
-                   pngLesen, exportPng, vergleichen, alleFragmente };
+                   pngLesen, exportPng, vergleichen, alleSummen };

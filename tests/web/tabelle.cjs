@@ -12,7 +12,8 @@ const wb = require("./lib.cjs");
 const EXPORT = process.argv[2];
 const TMP = fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-"));
 
-// All 17 signals, both schemes, scales and axes, rows 0 to 3, every fs and N.
+// The 17 signals of the design, both schemes, scales and axes, rows 0 to 3,
+// every fs and N.
 const FAELLE = [
   "signal=1&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white",
   "signal=2&fs=250&n=32&rows=1&scale=db&axis=variabel&scheme=white",
@@ -48,17 +49,18 @@ const FAELLE = [
 ];
 
 // Bad links: what the page must then show (its fragment after reading) and a
-// piece of its note. The page must draw that setting and stay usable.
+// piece of its note ("1 bis N": the signals' range, N as many as the page's
+// list u(t)= has). The page must draw that setting and stay usable.
 const STANDARD = "signal=1&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white";
 const SCHLECHT = [
-  ["signal=99", STANDARD, "signal ist eins von 1 bis 17"],
+  ["signal=99", STANDARD, "signal ist eins von 1 bis N"],
   ["signal=6&fs=12&n=32", "signal=6&fs=1000&n=32&rows=0&scale=linear&axis=variabel&scheme=white", "\"fs=12\""],
   ["farbe=rot&rows=2", "signal=1&fs=1000&n=128&rows=2&scale=linear&axis=variabel&scheme=white", "unbekannter Name"],
   ["%%%", STANDARD, "kein Name=Wert"],
-  ["signal=6;fs=500", STANDARD, "signal ist eins von 1 bis 17"],
+  ["signal=6;fs=500", STANDARD, "signal ist eins von 1 bis N"],
   ["scale=DB&axis=FEST&scheme=Black", "signal=1&fs=1000&n=128&rows=0&scale=db&axis=fest&scheme=black", null],
   ["<img src=x onerror=window.boese=1>", STANDARD, "unbekannter Name"],
-  ["signal=%EF%BC%96", STANDARD, "1 bis 17"],
+  ["signal=%EF%BC%96", STANDARD, "1 bis N"],
   ["rows=-1&n=0x40", STANDARD, "\"n=0x40\""],
   ["x".repeat(20000), STANDARD, "..."],
   ["signal=17&&&", "signal=17&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white", null],
@@ -156,7 +158,9 @@ async function tastatur(page, f) {
       await vergleich(page, f, "hashchange");
     }
 
-    for (const [f, wird, notiz] of SCHLECHT) {
+    const signale = await page.evaluate(() => document.querySelectorAll("#CBu option").length);
+    for (const [f, wird, n_notiz] of SCHLECHT) {
+      const notiz = n_notiz && n_notiz.replace("1 bis N", "1 bis " + signale);
       const kurz = f.length > 60 ? f.slice(0, 60) + "..." : f;
       await wb.oeffnen(page, f);
       pruefen((await wb.fragmentJetzt(page)) === wird, "bad link " + kurz + ": fragment is " + (await wb.fragmentJetzt(page)));
