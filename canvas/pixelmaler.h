@@ -26,10 +26,6 @@
 
 namespace wb {
 
-// How a pixel's 32 bits hold its colour: 0xFFRRGGBB (the raster canvas's,
-// a QImage's RGB32) or the bytes R, G, B, A in memory (a web page's canvas).
-enum class Pixelformat : std::uint8_t { ARGB, RGBA };
-
 class Pixelmaler : public VektorCanvas::Ziel {
  public:
   // Paints into `pixel` (rows `zeile` pixels apart) of breite x hoehe device

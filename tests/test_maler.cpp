@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "canvas/raster_canvas.h"
@@ -319,24 +320,30 @@ TEST(Pixelmaler, TextLandsWhereTheRasterCanvasPutsIt) {
 
 TEST(SkalenCanvas, TheBytesInRgbaOrderAreTheSamePicture) {
   // The page's canvas takes R, G, B, A in memory: the painter writes them so,
-  // with the same colours (smoothed ones included) as in 0xFFRRGGBB.
-  const wb::Einstellungen e = wb_test::Wahl(6, 500, 32, 3, false, true, false);
+  // with the same colours (smoothed ones included) as in 0xFFRRGGBB; at
+  // scale 1 the raster canvas does, in the black scheme and the white.
   const auto a = std::make_unique<wb::Arbeitsdaten>();
-  wb::SkalenCanvas argb(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083);
-  wb::SkalenCanvas rgba(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083, wb::Pixelformat::RGBA);
-  wb::Bild_zeichnen(argb, e, *a);
-  wb::Bild_neu_zeichnen(rgba, e, *a);
-  argb.abschliessen();
-  rgba.abschliessen();
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixels());
-  int anders = 0;
-  for (int i = 0; i < argb.width() * argb.height(); ++i) {
-    const std::uint32_t p = argb.pixels()[i];
-    anders += bytes[4 * i] != ((p >> 16) & 0xFF) || bytes[4 * i + 1] != ((p >> 8) & 0xFF) ||
-              bytes[4 * i + 2] != (p & 0xFF) || bytes[4 * i + 3] != 255;
+  for (const auto& [k, b, h, weiss] : {std::tuple{1.53, 1556, 1083, false}, std::tuple{1.0, 1017, 708, false},
+                                       std::tuple{1.0, 1017, 708, true}}) {
+    const wb::Einstellungen e = wb_test::Wahl(6, 500, 32, 3, false, true, weiss);
+    wb::SkalenCanvas argb(wb::BILD_BREITE, wb::BILD_HOEHE, k, b, h);
+    wb::SkalenCanvas rgba(wb::BILD_BREITE, wb::BILD_HOEHE, k, b, h, wb::Pixelformat::RGBA);
+    wb::Bild_zeichnen(argb, e, *a);
+    wb::Bild_neu_zeichnen(rgba, e, *a);
+    argb.abschliessen();
+    rgba.abschliessen();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixels());
+    int anders = 0, farbig = 0;
+    for (int i = 0; i < argb.width() * argb.height(); ++i) {
+      const std::uint32_t p = argb.pixels()[i];
+      anders += bytes[4 * i] != ((p >> 16) & 0xFF) || bytes[4 * i + 1] != ((p >> 8) & 0xFF) ||
+                bytes[4 * i + 2] != (p & 0xFF) || bytes[4 * i + 3] != 255;
+      farbig += bytes[4 * i] != bytes[4 * i + 2];  // red and blue told apart
+    }
+    EXPECT_EQ(anders, 0) << "scale " << k;
+    EXPECT_GT(farbig, 1000) << "scale " << k;
+    EXPECT_EQ(rgba.pixel(700, 300), argb.pixel(700, 300)) << "scale " << k;
   }
-  EXPECT_EQ(anders, 0);
-  EXPECT_EQ(rgba.pixel(700, 300), argb.pixel(700, 300));
 }
 
 TEST(SkalenCanvas, AtScaleOneItIsTheRasterCanvasForEverySetting) {
