@@ -14,7 +14,6 @@
 
 #include "app/dateitexte.h"
 #include "app/rasterbild.h"
-#include "canvas/doppel_canvas.h"
 #include "canvas/skalen_canvas.h"
 #include "plot/bilddatei.h"
 #include "plot/farbschema.h"
@@ -63,11 +62,20 @@ void Bildflaeche::zeichnen(const Einstellungen& s) {
   gezeichnet_ = true;
   if (eins_zu_eins()) {
     Bild_zeichnen(canvas_, s, a_);
+    raster_offen_ = false;
     skaliert_.reset();
   } else {
     skaliert_zeichnen(true);
   }
   update();
+}
+
+const RasterCanvas& Bildflaeche::canvas() const {
+  if (raster_offen_) {
+    Bild_neu_zeichnen(canvas_, gezeigt_, a_);
+    raster_offen_ = false;
+  }
+  return canvas_;
 }
 
 double Bildflaeche::massstab() const {
@@ -91,18 +99,19 @@ bool Bildflaeche::eins_zu_eins() const {
   return size() == QSize(BILD_BREITE, BILD_HOEHE) && devicePixelRatioF() == 1;
 }
 
-void Bildflaeche::skaliert_zeichnen(bool mit_raster) {
+void Bildflaeche::skaliert_zeichnen(bool rechnen) {
   const double k = massstab() * devicePixelRatioF();
   const int b = static_cast<int>(std::ceil(BILD_BREITE * k)),
             h = static_cast<int>(std::ceil(FLAECHE_HOEHE * k));
   // The painter and its buffers are kept while the size stays.
   if (!skaliert_ || skaliert_->massstab() != k || skaliert_->width() != b || skaliert_->height() != h)
     skaliert_ = std::make_unique<SkalenCanvas>(BILD_BREITE, FLAECHE_HOEHE, k, b, h);
-  if (mit_raster) {
-    // One redraw for both: the canvas stays the picture of the normal size,
-    // which the menu copies and saves.
-    Doppelcanvas beide(canvas_, *skaliert_);
-    Bild_zeichnen(beide, gezeigt_, a_);
+  if (rechnen) {
+    // The grown picture alone: the canvas of the normal size, which the menu
+    // copies and saves, follows from the same data sets when it is asked
+    // for (canvas()), not at every click of a projector's picture.
+    Bild_zeichnen(*skaliert_, gezeigt_, a_);
+    raster_offen_ = true;
   } else {
     Bild_neu_zeichnen(*skaliert_, gezeigt_, a_);
   }
@@ -130,7 +139,7 @@ void Bildflaeche::resizeEvent(QResizeEvent* e) {
 void Bildflaeche::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (eins_zu_eins() || !gezeichnet_) {
-    p.drawImage(0, 0, Rasterbild(std::as_const(canvas_)));
+    p.drawImage(0, 0, Rasterbild(canvas()));
     return;
   }
   // Moved to a screen of another pixel ratio: the picture follows it.
@@ -149,7 +158,7 @@ void Bildflaeche::Menue_zeigen(const QPoint& global) { Mbild->popup(global); }
 
 void Bildflaeche::Bild_kopieren() {
   // A copy of the pixels: the canvas is drawn over by the next redraw.
-  QGuiApplication::clipboard()->setImage(Rasterbild(std::as_const(canvas_)).copy());
+  QGuiApplication::clipboard()->setImage(Rasterbild(canvas()).copy());
 }
 
 void Bildflaeche::Befehl_kopieren() {
@@ -169,7 +178,7 @@ void Bildflaeche::Bild_speichern_unter() {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
-    if (!Rasterbild(std::as_const(canvas_)).save(&puffer, "PNG"))
+    if (!Rasterbild(canvas()).save(&puffer, "PNG"))
       return fehler(QStringLiteral("Das PNG-Bild konnte nicht erzeugt werden."));
     inhalt = bytes.toStdString();
   } else if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
