@@ -17,6 +17,7 @@
 //    k, the baseline on a whole pixel, each glyph on a whole pixel.
 //  - Everything outside the buffer is clipped.
 // Pure C++: no toolkit here.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,10 @@ class Pixelmaler : public VektorCanvas::Ziel {
  private:
   // Fills [x0, x1) x [y0, y1) of device pixels, clipped.
   void fuellen(long long x0, long long y0, long long x1, long long y1, Farbe f);
+  // Fills columns [x0, x1) over rows [y0, y1) (on the buffer) with a pixel value.
+  void spalten_fuellen(int x0, int x1, int y0, int y1, std::uint32_t c);
+  // What another write does to the stroke known: where it may differ now.
+  void ueberschrieben(int x0, int y0, int x1, int y1, std::uint32_t c);
   // A stroke along a row (waagerecht) or a column: centre line at `mitte`,
   // from `von` to `bis` along it (design units, von <= bis), pen width w.
   void balken(bool waagerecht, double mitte, double von, double bis, double w, Farbe f);
@@ -72,6 +77,19 @@ class Pixelmaler : public VektorCanvas::Ziel {
   int rs_ = 16, bs_ = 0;        // where red and blue lie in a pixel
   std::vector<float> deckung_;  // per pixel; zero outside the boxes below
   std::vector<Kasten> kaesten_;
+  // The last stroke down a column, known to lie in the pixels still, but for
+  // the rows other fills have written over since: a stroke of its colour on
+  // its columns writes only the rows that differ. The line spectra at the
+  // lowest rates draw a dozen lines into each column, each from the axis,
+  // with a sample marker between.
+  struct Strich {
+    bool gilt = false;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // device pixels, end exclusive
+    std::uint32_t wert = 0;
+    int loecher = 0;  // rows [von, bis) written over since
+    std::array<std::pair<int, int>, 8> loch{};
+  };
+  Strich strich_;
 };
 
 }  // namespace wb
