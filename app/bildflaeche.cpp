@@ -14,7 +14,6 @@
 
 #include "app/dateitexte.h"
 #include "app/rasterbild.h"
-#include "canvas/doppel_canvas.h"
 #include "canvas/skalen_canvas.h"
 #include "datei/png.h"
 #include "plot/bilddatei.h"
@@ -58,11 +57,20 @@ void Bildflaeche::zeichnen(const Einstellungen& s) {
   gezeichnet_ = true;
   if (eins_zu_eins()) {
     Bild_zeichnen(canvas_, s, a_);
+    raster_offen_ = false;
     skaliert_.reset();
   } else {
     skaliert_zeichnen(true);
   }
   update();
+}
+
+const RasterCanvas& Bildflaeche::canvas() const {
+  if (raster_offen_) {
+    Bild_neu_zeichnen(canvas_, gezeigt_, a_);
+    raster_offen_ = false;
+  }
+  return canvas_;
 }
 
 double Bildflaeche::massstab() const {
@@ -94,18 +102,19 @@ bool Bildflaeche::eins_zu_eins() const {
   return size() == QSize(BILD_BREITE, BILD_HOEHE) && devicePixelRatioF() == 1;
 }
 
-void Bildflaeche::skaliert_zeichnen(bool mit_raster) {
+void Bildflaeche::skaliert_zeichnen(bool rechnen) {
   const double k = massstab() * devicePixelRatioF();
   const int b = static_cast<int>(std::ceil(BILD_BREITE * k)),
             h = static_cast<int>(std::ceil(FLAECHE_HOEHE * k));
   // The painter and its buffers are kept while the size stays.
   if (!skaliert_ || skaliert_->massstab() != k || skaliert_->width() != b || skaliert_->height() != h)
     skaliert_ = std::make_unique<SkalenCanvas>(BILD_BREITE, FLAECHE_HOEHE, k, b, h);
-  if (mit_raster) {
-    // One redraw for both: the canvas stays the picture of the normal size,
-    // which the menu copies and saves.
-    Doppelcanvas beide(canvas_, *skaliert_);
-    Bild_zeichnen(beide, gezeigt_, a_);
+  if (rechnen) {
+    // The grown picture alone: the canvas of the normal size, which the menu
+    // copies and saves, follows from the same data sets when it is asked
+    // for (canvas()), not at every click of a projector's picture.
+    Bild_zeichnen(*skaliert_, gezeigt_, a_);
+    raster_offen_ = true;
   } else {
     Bild_neu_zeichnen(*skaliert_, gezeigt_, a_);
   }
@@ -133,7 +142,7 @@ void Bildflaeche::resizeEvent(QResizeEvent* e) {
 void Bildflaeche::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (eins_zu_eins() || !gezeichnet_) {
-    p.drawImage(0, 0, Rasterbild(std::as_const(canvas_)));
+    p.drawImage(0, 0, Rasterbild(canvas()));
     return;
   }
   // Moved to a screen of another pixel ratio: the picture follows it.
@@ -154,13 +163,13 @@ void Bildflaeche::Bild_kopieren() {
   auto* daten = new QMimeData;
   // The PNG that saving and the export tool write, for programs that paste
   // PNG; the image too, for those that ask for another format.
-  const std::vector<unsigned char> png =
-      datei::PNG_Datei(canvas_.pixels(), canvas_.width(), canvas_.height(), canvas_.width());
+  const RasterCanvas& c = canvas();
+  const std::vector<unsigned char> png = datei::PNG_Datei(c.pixels(), c.width(), c.height(), c.width());
   if (!png.empty())
     daten->setData(QStringLiteral("image/png"),
                    QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())));
   // A copy of the pixels: the canvas is drawn over by the next redraw.
-  daten->setImageData(Rasterbild(std::as_const(canvas_)).copy());
+  daten->setImageData(Rasterbild(c).copy());
   QGuiApplication::clipboard()->setMimeData(daten);
 }
 
@@ -178,7 +187,7 @@ void Bildflaeche::Bild_speichern_unter() {
   QString grund;
   if (pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
     // The canvas's pixels: the picture the export tool's PNG holds.
-    const RasterCanvas& c = canvas_;
+    const RasterCanvas& c = canvas();
     grund = Bilddatei_schreiben(pfad, [&c](const datei::Senke& senke) {
       return datei::PNG_schreiben(c.pixels(), c.width(), c.height(), c.width(), senke);
     });

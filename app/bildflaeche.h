@@ -47,7 +47,8 @@ class Bildflaeche : public QWidget {
   void Befehl_kopieren();
   void Menue_zeigen(const QPoint& global);
 
-  const RasterCanvas& canvas() const { return canvas_; }
+  // The picture at its normal size (1017 x 708), as the menu copies it.
+  const RasterCanvas& canvas() const;
   const Arbeitsdaten& arbeitsdaten() const { return a_; }
   // The settings of the picture shown.
   const Einstellungen& gezeigt() const { return gezeigt_; }
@@ -76,15 +77,18 @@ class Bildflaeche : public QWidget {
  private:
   // At the normal size on a screen of ratio 1: the canvas's own pixels.
   bool eins_zu_eins() const;
-  // The scaled picture drawn anew: with the canvas in one redraw, or from the
-  // data sets of the last one.
-  void skaliert_zeichnen(bool mit_raster);
+  // The scaled picture drawn anew: with the data sets computed, or from the
+  // data sets of the last redraw.
+  void skaliert_zeichnen(bool rechnen);
 
   std::shared_ptr<Dialoge> dialoge_;
   int reihe_;
   int unten_ = BILD_HOEHE - FLAECHE_HOEHE;
-  RasterCanvas canvas_;
-  Arbeitsdaten a_;
+  // Drawn when asked for while the picture is shown grown (canvas()): both
+  // are the scratch of a redraw, not the picture's state.
+  mutable RasterCanvas canvas_;
+  mutable Arbeitsdaten a_;
+  mutable bool raster_offen_ = false;  // canvas_ lags behind the picture shown
   Einstellungen gezeigt_;
   bool gezeichnet_ = false;  // a picture is there
 

@@ -24,6 +24,11 @@ inline constexpr Farbe WEISS{255, 255, 255};
 inline constexpr Farbe ROT{255, 0, 0};
 inline constexpr Farbe GELB{255, 255, 0};
 
+// How a pixel's 32 bits hold its colour: 0xFFRRGGBB (a QImage's RGB32) or
+// the bytes R, G, B, A in memory (a web page's canvas, which then takes the
+// pixels as they are).
+enum class Pixelformat : std::uint8_t { ARGB, RGBA };
+
 enum class PenStil : std::uint8_t { Solid, Dotted, DashDot };
 enum class BrushStil : std::uint8_t { Solid, Clear };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "canvas/schrift.h"
 
@@ -12,6 +13,12 @@ namespace {
 // n pixels of one value from p on, two at a time where the memory allows:
 // the whole picture's background is some millions of them.
 inline void reihe_fuellen(std::uint32_t* p, std::size_t n, std::uint32_t c) {
+  // Four equal bytes (white): memset, the platform's fastest fill (one
+  // instruction in WebAssembly).
+  if (n >= 64 && (c & 0xFFu) * 0x01010101u == c) {
+    std::memset(p, static_cast<int>(c & 0xFFu), n * sizeof *p);
+    return;
+  }
   if (n >= 16 && (reinterpret_cast<std::uintptr_t>(p) & 7) != 0) {
     *p++ = c;
     --n;
@@ -65,6 +72,7 @@ void Pixelmaler::beginnen(std::uint32_t* pixel, int breite, int hoehe, std::ptrd
   const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
   if (deckung_.size() != n) deckung_.assign(n, 0.0f);
   kaesten_.clear();
+  strich_.gilt = false;
 }
 
 int Pixelmaler::geraet(double v) const { return static_cast<int>(std::floor(v * k_ + 0.5)); }
@@ -78,17 +86,72 @@ void Pixelmaler::fuellen(long long x0, long long y0, long long x1, long long y1,
   y1 = std::min(y1, static_cast<long long>(hoehe_));
   if (x0 >= x1 || y0 >= y1) return;
   const std::uint32_t c = wert(f);
-  std::uint32_t* p = pixel_ + y0 * zeile_ + x0;
   const long long b = x1 - x0, h = y1 - y0;
+  if (b <= 4) {
+    // A stroke down a column. On the known one's columns, in its colour and
+    // meeting it: only the rows beyond it and those written over since.
+    const int sx0 = static_cast<int>(x0), sx1 = static_cast<int>(x1);
+    const int sy0 = static_cast<int>(y0), sy1 = static_cast<int>(y1);
+    Strich& s = strich_;
+    if (s.gilt && s.x0 == sx0 && s.x1 == sx1 && s.wert == c && sy0 <= s.y1 && sy1 >= s.y0) {
+      spalten_fuellen(sx0, sx1, sy0, std::min(sy1, s.y0), c);
+      spalten_fuellen(sx0, sx1, std::max(sy0, s.y1), sy1, c);
+      int behalten = 0;
+      for (int i = 0; i < s.loecher; ++i) {
+        auto [von, bis] = s.loch[static_cast<std::size_t>(i)];
+        spalten_fuellen(sx0, sx1, std::max(von, sy0), std::min(bis, sy1), c);
+        // What the stroke leaves of a hole stays one (a hole it splits stays
+        // whole: rows known as they are may count as written over).
+        if (von >= sy0 && bis <= sy1) continue;
+        if (von >= sy0 && von < sy1) von = sy1;
+        if (bis <= sy1 && bis > sy0) bis = sy0;
+        s.loch[static_cast<std::size_t>(behalten++)] = {von, bis};
+      }
+      s.loecher = behalten;
+      s.y0 = std::min(s.y0, sy0);
+      s.y1 = std::max(s.y1, sy1);
+      return;
+    }
+    spalten_fuellen(sx0, sx1, sy0, sy1, c);
+    // A stroke taller than wide is the one to know from now on; a short one
+    // (a marker's side) writes over the known one at most.
+    if (sy1 - sy0 > 2 * b) {
+      s = Strich{};
+      s.gilt = true;
+      s.x0 = sx0, s.x1 = sx1, s.y0 = sy0, s.y1 = sy1, s.wert = c;
+    } else {
+      ueberschrieben(sx0, sy0, sx1, sy1, c);
+    }
+    return;
+  }
+  ueberschrieben(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), c);
+  std::uint32_t* p = pixel_ + y0 * zeile_ + x0;
   if (b == zeile_) {
     reihe_fuellen(p, static_cast<std::size_t>(b * h), c);  // whole rows: one run
-  } else if (b <= 4) {
-    // The strokes down a column: a few pixels a row, no call per row.
-    for (long long y = 0; y < h; ++y, p += zeile_)
-      for (long long x = 0; x < b; ++x) p[x] = c;
   } else {
     for (long long y = 0; y < h; ++y, p += zeile_) reihe_fuellen(p, static_cast<std::size_t>(b), c);
   }
+}
+
+void Pixelmaler::spalten_fuellen(int x0, int x1, int y0, int y1, std::uint32_t c) {
+  if (y0 >= y1) return;
+  // A few pixels a row, no call per row.
+  std::uint32_t* p = pixel_ + static_cast<std::ptrdiff_t>(y0) * zeile_ + x0;
+  const int b = x1 - x0;
+  for (int y = y0; y < y1; ++y, p += zeile_)
+    for (int x = 0; x < b; ++x) p[x] = c;
+}
+
+void Pixelmaler::ueberschrieben(int x0, int y0, int x1, int y1, std::uint32_t c) {
+  Strich& s = strich_;
+  if (!s.gilt || x1 <= s.x0 || x0 >= s.x1 || y1 <= s.y0 || y0 >= s.y1) return;
+  if (c == s.wert && x0 <= s.x0 && x1 >= s.x1) return;  // the same colour over all its columns
+  // Those rows may differ now, on all its columns; with holes to spare.
+  if (s.loecher == static_cast<int>(s.loch.size())) {
+    s.gilt = false;
+    return;
+  }
+  s.loch[static_cast<std::size_t>(s.loecher++)] = {std::max(y0, s.y0), std::min(y1, s.y1)};
 }
 
 void Pixelmaler::flaeche(double x, double y, double b, double h, Farbe f) {
@@ -194,6 +257,7 @@ void Pixelmaler::schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q,
 }
 
 void Pixelmaler::auftragen(Farbe f) {
+  strich_.gilt = false;  // blended over: unknown
   for (const Kasten& k : kaesten_) {
     for (int y = k.y0; y < k.y1; ++y) {
       float* d = deckung_.data() + static_cast<std::ptrdiff_t>(y) * breite_;
@@ -256,6 +320,7 @@ void Pixelmaler::gestrichelt(VektorCanvas::Punkt a, VektorCanvas::Punkt b, Farbe
 }
 
 void Pixelmaler::text(double x, double y, int pixelgroesse, Farbe f, std::string_view utf8) {
+  strich_.gilt = false;  // blended over: unknown
   const int grundlinie = geraet(y);
   for (const Schrift::Gesetzt& g : Schrift::Label().setzen(utf8, pixelgroesse * k_, x * k_)) {
     const Schrift::Glyphbild& b = *g.bild;

@@ -20,6 +20,7 @@
 //    k, the baseline on a whole pixel, each glyph on a whole pixel.
 //  - Everything outside the buffer is clipped.
 // Pure C++: no toolkit here.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,10 +29,6 @@
 #include "canvas/vektor_canvas.h"
 
 namespace wb {
-
-// How a pixel's 32 bits hold its colour: 0xFFRRGGBB (the raster canvas's,
-// a QImage's RGB32) or the bytes R, G, B, A in memory (a web page's canvas).
-enum class Pixelformat : std::uint8_t { ARGB, RGBA };
 
 class Pixelmaler : public VektorCanvas::Ziel {
  public:
@@ -56,6 +53,10 @@ class Pixelmaler : public VektorCanvas::Ziel {
  private:
   // Fills [x0, x1) x [y0, y1) of device pixels, clipped.
   void fuellen(long long x0, long long y0, long long x1, long long y1, Farbe f);
+  // Fills columns [x0, x1) over rows [y0, y1) (on the buffer) with a pixel value.
+  void spalten_fuellen(int x0, int x1, int y0, int y1, std::uint32_t c);
+  // What another write does to the stroke known: where it may differ now.
+  void ueberschrieben(int x0, int y0, int x1, int y1, std::uint32_t c);
   // The cover of a sloped stroke of half width q gathered into deckung_
   // (the larger cover where strokes overlap); the ends butt or round.
   void schraeg(VektorCanvas::Punkt a, VektorCanvas::Punkt b, double q, bool stumpf_a, bool stumpf_b);
@@ -76,6 +77,19 @@ class Pixelmaler : public VektorCanvas::Ziel {
   int rs_ = 16, bs_ = 0;        // where red and blue lie in a pixel
   std::vector<float> deckung_;  // per pixel; zero outside the boxes below
   std::vector<Kasten> kaesten_;
+  // The last stroke down a column, known to lie in the pixels still, but for
+  // the rows other fills have written over since: a stroke of its colour on
+  // its columns writes only the rows that differ. The line spectra at the
+  // lowest rates draw a dozen lines into each column, each from the axis,
+  // with a sample marker between.
+  struct Strich {
+    bool gilt = false;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // device pixels, end exclusive
+    std::uint32_t wert = 0;
+    int loecher = 0;  // rows [von, bis) written over since
+    std::array<std::pair<int, int>, 8> loch{};
+  };
+  Strich strich_;
 };
 
 }  // namespace wb

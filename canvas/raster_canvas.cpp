@@ -30,8 +30,6 @@ constexpr Muster musterFuer(PenStil s) {
   return {1u, 1};
 }
 
-constexpr std::uint32_t argb(Farbe f) { return 0xFF000000u | f.rgb(); }
-
 // The steps of a line with major extent n and minor extent m (0 <= m <= n,
 // n > 0): pixel i lies i steps along the major axis and
 // j = floor((2*i*m + n - 1) / (2*n)) steps along the minor one. Calls
@@ -62,17 +60,20 @@ inline void gehen(long long n, long long m, long long von, long long bis, std::p
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(int width, int height)
+RasterCanvas::RasterCanvas(int width, int height, Pixelformat format)
     : breite_(width > 0 && height > 0 ? width : 0),
       hoehe_(width > 0 && height > 0 ? height : 0),
       zeile_(breite_),
-      pixel_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), argb(WEISS)) {}
+      format_(format),
+      pixel_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), wert(WEISS)) {}
 
-void RasterCanvas::fill(Farbe f) { std::fill(pixel_.begin(), pixel_.end(), argb(f)); }
+void RasterCanvas::fill(Farbe f) { std::fill(pixel_.begin(), pixel_.end(), wert(f)); }
 
 std::uint32_t RasterCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
-  return pixel_[static_cast<std::size_t>(y * zeile_ + x)] & 0xFFFFFFu;
+  const std::uint32_t p = pixel_[static_cast<std::size_t>(y * zeile_ + x)];
+  if (format_ == Pixelformat::RGBA) return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+  return p & 0xFFFFFFu;
 }
 
 void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe) {
@@ -88,7 +89,7 @@ void RasterCanvas::fuellen(long long x1, long long y1, long long x2, long long y
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
   const long long w = std::max(pen.width, 1);
-  const std::uint32_t stift = argb(pen.color);
+  const std::uint32_t stift = wert(pen.color);
   // Rings grow inwards; on a rectangle narrower than two rings they overlap.
   const long long innenY1 = std::min(y1 + w, static_cast<long long>(y2));
   const long long innenY2 = std::max(y2 - w, innenY1);
@@ -99,7 +100,7 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const long long innenX2 = std::max(x2 - w, innenX1);
   fuellen(x1, innenY1, innenX1, innenY2, stift);
   fuellen(innenX2, innenY1, x2, innenY2, stift);
-  if (brush.style == BrushStil::Solid) fuellen(innenX1, innenY1, innenX2, innenY2, argb(brush.color));
+  if (brush.style == BrushStil::Solid) fuellen(innenX1, innenY1, innenX2, innenY2, wert(brush.color));
 }
 
 void RasterCanvas::LineTo(int x, int y) {
@@ -124,7 +125,7 @@ void RasterCanvas::linie(int x0, int y0, int x1, int y1) {
   const int qx = xHaupt ? 0 : 1, qy = xHaupt ? 1 : 0;    // across, for wide pens
   const int breite = std::max(pen.width, 1);
   const Muster mu = musterFuer(pen.style);
-  const std::uint32_t farbe = argb(pen.color);
+  const std::uint32_t farbe = wert(pen.color);
 
   std::uint32_t* px = pixels();
   const std::ptrdiff_t zeile = zeile_;
@@ -203,8 +204,8 @@ void RasterCanvas::TextOut(int x, int y, std::string_view utf8) {
   const Textbild& t = textbild(h, utf8);
   const long long ende = static_cast<long long>(x) + t.vorschub;
   if (ende <= 0) return;
-  if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, argb(brush.color));
-  const std::uint32_t farbe = argb(font.color);
+  if (brush.style == BrushStil::Solid) fuellen(x, y, ende, static_cast<long long>(y) + h, wert(brush.color));
+  const std::uint32_t farbe = wert(font.color);
   const long long b = width(), hh = height();
   std::uint32_t* bild = pixels();
   for (const std::int32_t p : t.punkte) {

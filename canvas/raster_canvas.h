@@ -1,9 +1,9 @@
 #pragma once
 // The canvas on a plain pixel buffer: 0xFFRRGGBB per pixel, rows of width()
 // pixels one after the other, so a QImage of Format_RGB32 can show the same
-// memory. Every pixel is written by our own code (Bresenham, never
-// anti-aliased); the labels' glyphs come from a table (canvas/glyphen.h), so
-// the picture is the same on every machine and needs no font. Pure C++.
+// memory (or, for a web page's canvas, the bytes R, G, B, A: Pixelformat). Every pixel is written by our own
+// code (Bresenham, never anti-aliased); the labels' glyphs come from a table (canvas/glyphen.h), so the
+// picture is the same on every machine and needs no font. Pure C++.
 //
 // Pixel rules beyond the contract in canvas.h:
 //  - A line steps along its major axis (x when |dx| >= |dy|); at a tie the
@@ -30,13 +30,13 @@ namespace wb {
 
 class RasterCanvas : public Canvas {
  public:
-  RasterCanvas(int width, int height);
+  RasterCanvas(int width, int height, Pixelformat format = Pixelformat::ARGB);
 
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view utf8) override;
 
-  // The pixels, 0xFFRRGGBB, row after row without padding.
+  // The pixels in the canvas's format, row after row without padding.
   const std::uint32_t* pixels() const { return pixel_.data(); }
   std::uint32_t* pixels() { return pixel_.data(); }
   void fill(Farbe f);
@@ -59,9 +59,17 @@ class RasterCanvas : public Canvas {
   // Fills x1..x2-1, y1..y2-1, clipped to the surface.
   void fuellen(long long x1, long long y1, long long x2, long long y2, std::uint32_t farbe);
   void linie(int x0, int y0, int x1, int y1);
+  // A colour as a pixel of the canvas's format.
+  std::uint32_t wert(Farbe f) const {
+    return 0xFF000000u | (format_ == Pixelformat::ARGB ? f.rgb() : abgr(f));
+  }
+  static constexpr std::uint32_t abgr(Farbe f) {
+    return (std::uint32_t{f.b} << 16) | (std::uint32_t{f.g} << 8) | f.r;
+  }
 
   int breite_, hoehe_;
   std::ptrdiff_t zeile_;  // pixels per scan line
+  Pixelformat format_;
   std::vector<std::uint32_t> pixel_;
   std::unordered_map<std::string, Textbild> textbilder_;
   std::string schluessel_;  // reused lookup key, so a cached label allocates nothing

@@ -1,6 +1,7 @@
 #include "canvas/skalen_canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace wb {
 
@@ -10,12 +11,13 @@ SkalenCanvas::SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, i
       geraet_breite_(std::max(geraet_breite, 0)),
       geraet_hoehe_(std::max(geraet_hoehe, 0)),
       format_(format) {
-  if (k == 1 && geraet_breite_ == breite && geraet_hoehe_ == hoehe && format == Pixelformat::ARGB) {
-    raster_ = std::make_unique<RasterCanvas>(breite, hoehe);
+  if (k == 1 && geraet_breite_ == breite && geraet_hoehe_ == hoehe) {
+    raster_ = std::make_unique<RasterCanvas>(breite, hoehe, format);
     return;
   }
-  pixel_.assign(static_cast<std::size_t>(geraet_breite_) * static_cast<std::size_t>(geraet_hoehe_),
-                0xFFFFFFFFu);
+  // White, every byte 0xFF: one fill of memory, not a loop over pixels.
+  pixel_.resize(static_cast<std::size_t>(geraet_breite_) * static_cast<std::size_t>(geraet_hoehe_));
+  std::memset(pixel_.data(), 0xFF, pixel_.size() * sizeof pixel_[0]);
   maler_.beginnen(pixel_.data(), geraet_breite_, geraet_hoehe_, geraet_breite_, k, format);
   vektor_ = std::make_unique<VektorCanvas>(breite, hoehe, mass_, maler_);
 }
@@ -56,6 +58,7 @@ std::uint32_t* SkalenCanvas::pixels() { return raster_ ? raster_->pixels() : pix
 
 std::uint32_t SkalenCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;
+  if (raster_) return raster_->pixel(x, y);
   const std::uint32_t p =
       pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
   if (format_ == Pixelformat::RGBA) return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);

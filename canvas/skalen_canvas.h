@@ -19,8 +19,8 @@ namespace wb {
 class SkalenCanvas : public Canvas {
  public:
   // A picture of breite x hoehe (its own pixels) at scale k (0.5 to 8):
-  // geraet_breite x geraet_hoehe device pixels, usually the product rounded.
-  // The RGBA format only where k is not 1 (the raster canvas is ARGB).
+  // geraet_breite x geraet_hoehe device pixels, usually the product rounded,
+  // in either pixel format.
   SkalenCanvas(int breite, int hoehe, double k, int geraet_breite, int geraet_hoehe,
                Pixelformat format = Pixelformat::ARGB);
   // The same with the device size breite·k x hoehe·k, rounded.

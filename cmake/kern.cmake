@@ -7,6 +7,7 @@ set(WB_SIGNAL_QUELLEN
   signal/zahlformat.cpp
   signal/zeitfunktion.cpp
   signal/fft.cpp
+  signal/betragsspektrum.cpp
   signal/signale.cpp
   signal/erweitert.cpp
   signal/erweitert_funktionen.cpp)

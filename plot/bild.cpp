@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "signal/betragshoehe.h"
 #include "signal/signale.h"
 #include "signal/zahlformat.h"
 
@@ -17,13 +18,11 @@ constexpr int XT0 = X0 + 50;
 constexpr int H = 75;
 constexpr int YC[4] = {80, 252, 430, 607};
 
-// Spectrum column: left and right edge of the frames, x of f = 0, height
-// parameter, full-scale factor (v = 1 is 160 · 0.75 = 120 px above the axis).
+// Spectrum column: left and right edge of the frames, x of f = 0 (the height
+// of full scale, HS · VOLL, in signal/betragshoehe.h).
 constexpr int XS0 = 555;
 constexpr int XS1 = 1016;
 constexpr int XF0 = 785;
-constexpr int HS = 160;
-constexpr reell VOLL = 0.75L;
 constexpr int BASIS[4] = {165, 329, 499, 667};
 constexpr int YA[4] = {150, 319, 490, 653};
 
@@ -350,16 +349,7 @@ int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
   // Finite first: an ordered comparison with NaN raises the invalid flag.
   if (!isfinite(b) || b <= 0.0L) return Ya;
-  reell c = feld[k];
-  reell v;
-  if (Linear) {
-    v = c / b;
-  } else {
-    const reell boden = b * 1e-4L;
-    if (boden > c) c = boden;
-    v = (20 * log10(c / b) + 80) / 80;
-  }
-  return Ya - static_cast<int>(nint((v * HS) * VOLL));
+  return Ya - static_cast<int>(nint(Betragshoehe(feld[k], b, Linear)));
 }
 
 void Bild_zeichnen(Canvas& c, const Einstellungen& s, Arbeitsdaten& a) {

@@ -195,24 +195,51 @@ class Erweitert {
     }
     if (b.m_ == 0) return a.m_ == 0 ? nan() : unendlich(s);
     if (a.m_ == 0) return {0, 0, s};
-    // a.m·2^64 / b.m lies in (2^63, 2^65): 64 or 65 bits of quotient.
-    const erweitert_detail::u128 z = static_cast<erweitert_detail::u128>(a.m_) << 64;
-    const erweitert_detail::u128 q = z / b.m_;
-    const std::uint64_t r = static_cast<std::uint64_t>(z - q * b.m_);
+    // a.m·2^64 / b.m lies in (2^63, 2^65): 64 or 65 bits of quotient. Both
+    // mantissas lie in [2^63, 2^64), so a.m < 2·b.m: the 65th bit, then 64
+    // bits of a.m - b.m (or a.m) over b.m.
+    const bool oben = a.m_ >= b.m_;
+    std::uint64_t r;
+    const std::uint64_t q = teilen(oben ? a.m_ - b.m_ : a.m_, b.m_, r);
     std::uint64_t hi, lo;
     int e;
-    if ((q >> 64) != 0) {
-      hi = static_cast<std::uint64_t>(q >> 1);
-      lo = (static_cast<std::uint64_t>(q) << 63) | (r != 0 ? 1u : 0u);
+    if (oben) {
+      hi = (q >> 1) | EINS;
+      lo = (q << 63) | (r != 0 ? 1u : 0u);
       e = a.e_ - b.e_;
     } else {
       // One more bit from the remainder: 2r against the divisor.
-      hi = static_cast<std::uint64_t>(q);
+      hi = q;
       const bool halb = r >= b.m_ - r;
       lo = (halb ? EINS : 0u) | (r != 0 && r != b.m_ - r ? 1u : 0u);
       e = a.e_ - b.e_ - 1;
     }
     return erweitert_detail::runden(s, e, hi, lo);
+  }
+
+  // u·2^64 / v for u < v and v >= 2^63: the quotient (64 bits) and the
+  // remainder r, by two steps of 32-bit digits (Knuth's algorithm D, after
+  // Hacker's Delight's divlu), each one 64-bit division: in WebAssembly a
+  // 128-bit division is a slow library call, a 64-bit one an instruction.
+  static constexpr std::uint64_t teilen(std::uint64_t u, std::uint64_t v, std::uint64_t& r) {
+    constexpr std::uint64_t B = std::uint64_t{1} << 32;
+    const std::uint64_t vn1 = v >> 32, vn0 = v & 0xffffffffu;
+    std::uint64_t q1 = u / vn1, rhat = u - q1 * vn1;
+    while (q1 >= B || q1 * vn0 > (rhat << 32)) {
+      --q1;
+      rhat += vn1;
+      if (rhat >= B) break;
+    }
+    const std::uint64_t u21 = (u << 32) - q1 * v;  // modulo 2^64: the true value is below v
+    std::uint64_t q0 = u21 / vn1;
+    rhat = u21 - q0 * vn1;
+    while (q0 >= B || q0 * vn0 > (rhat << 32)) {
+      --q0;
+      rhat += vn1;
+      if (rhat >= B) break;
+    }
+    r = (u21 << 32) - q0 * v;
+    return (q1 << 32) | q0;
   }
 
   // <0, 0 or >0 as a < b, a == b (or unordered), a > b.

@@ -3,6 +3,11 @@
 // the correctly rounded value (see erweitert.h). A file of their own: unlike
 // + - * / and sqrt, which are exact integer arithmetic, these are series,
 // tables and argument reductions in doubles.
+//
+// exp, sin and cos first try a shorter series (fewer terms in double-double,
+// good to some 72 bits) and keep its result where every value within that
+// error rounds to the same extended value; only about one argument in fifty
+// lies so close to a rounding step that the full series decides.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +61,28 @@ DD zu_dd(Erweitert x) {
 
 // The nearest extended value of hi + lo: both exact, summed with one rounding.
 Erweitert gerundet(DD a) { return Erweitert::aus_double(a.hi) + Erweitert::aus_double(a.lo); }
+
+// The same where hi + lo lies within fehler·|hi| of the true value: kept when
+// no rounding step of the extended format (halfway between two neighbours)
+// lies that close to hi + lo, so that the true value rounds alike; else false.
+bool sicher_gerundet(DD a, double fehler, Erweitert& e) {
+  e = gerundet(a);
+  if (e.ist_null() || !e.endlich() || e.exponent() < -900 || e.exponent() > 900) return false;
+  // hi + lo - e, some 2^-100 of e off: e's leading 53 bits lie within a
+  // unit of hi's last place, so that difference is exact.
+  const DD ed = zu_dd(e);
+  const double rest = (a.hi - ed.hi) + (a.lo - ed.lo);
+  // Half a unit in e's last place; below a power of two the step down lies
+  // at a quarter, as the unit below is half as large.
+  const bool unten_kleiner = e.mantisse() == (std::uint64_t{1} << 63) && (rest < 0) != e.negativ();
+  const double halb = zwei_hoch(e.exponent() - (unten_kleiner ? 65 : 64));
+  return std::fabs(rest) + fehler * std::fabs(a.hi) + zwei_hoch(-1000) < halb;
+}
+
+// The error of the shorter series below, relative to the result: the
+// rounding of their terms in double leaves below 2^-71, what they leave off
+// below 2^-80, the double-double steps some 2^-100.
+constexpr double SCHNELL_FEHLER = 0x1p-70;
 
 // x - k·c for a small integer k and a constant c in three doubles, with the
 // cancellation kept exact: near a multiple of c the result is far smaller
@@ -116,6 +143,38 @@ DD cos_kern(DD r) {
   return p;
 }
 
+// The shorter series for |r| <= pi/4 (a little more is fine): sin to the
+// term in r^21, cos to r^22, the terms below some 2^-19 of the result in
+// double (r^9/9! and x2^5/10! on). Each double term is within 2^-50 of
+// itself, their sum below 2^-18 of the result; what the series leaves off is
+// below 2^-77.
+DD sin_kern_schnell(DD r) {
+  const Koeffizienten& k = koeff();
+  const DD x2 = mal(r, r);
+  const Faktor f(x2);
+  double t = 0.0;
+  for (int n = 10; n >= 4; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n + 1] : k.rest[2 * n + 1]);
+  DD p{t, 0.0};
+  for (int n = 3; n >= 0; --n) {
+    const DD c = (n & 1) != 0 ? neg(k.kw[2 * n + 1]) : k.kw[2 * n + 1];
+    p = plus_reihe(mal(p, f), c);
+  }
+  return mal(p, r);
+}
+DD cos_kern_schnell(DD r) {
+  const Koeffizienten& k = koeff();
+  const DD x2 = mal(r, r);
+  const Faktor f(x2);
+  double t = 0.0;
+  for (int n = 11; n >= 5; --n) t = t * x2.hi + ((n & 1) != 0 ? -k.rest[2 * n] : k.rest[2 * n]);
+  DD p{t, 0.0};
+  for (int n = 4; n >= 0; --n) {
+    const DD c = (n & 1) != 0 ? neg(k.kw[2 * n]) : k.kw[2 * n];
+    p = plus_reihe(mal(p, f), c);
+  }
+  return p;
+}
+
 // sin(x + viertel·pi/2), rounded once.
 Erweitert sin_viertel(Erweitert x, int viertel) {
   if (!x.endlich()) return x - x;  // NaN
@@ -124,19 +183,24 @@ Erweitert sin_viertel(Erweitert x, int viertel) {
   const double k = std::nearbyint(xd.hi * ZWEI_DURCH_PI);
   const DD r = k == 0.0 ? xd : ohne_vielfaches(xd, k, PI2[0], PI2[1], PI2[2]);
   const int v = static_cast<int>((static_cast<long long>(k) + viertel) & 3);
-  DD y = (v & 1) != 0 ? cos_kern(r) : sin_kern(r);
-  if ((v & 2) != 0) y = neg(y);
-  return gerundet(y);
+  const bool minus = (v & 2) != 0;
+  DD y = (v & 1) != 0 ? cos_kern_schnell(r) : sin_kern_schnell(r);
+  Erweitert e;
+  if (sicher_gerundet(minus ? neg(y) : y, SCHNELL_FEHLER, e)) return e;
+  y = (v & 1) != 0 ? cos_kern(r) : sin_kern(r);
+  return gerundet(minus ? neg(y) : y);
 }
 
-// exp(r) - 1 for |r| <= ln2/128: 1..r^5 in double-double, the rest in double.
-DD expm1_kern(DD r) {
+// exp(r) - 1 for |r| <= ln2/128: 1..r^5 in double-double, the rest in
+// double; the shorter series to r^9 with r^3/3! on (below 2^-25) in double.
+DD expm1_kern(DD r, bool schnell = false) {
   const Koeffizienten& k = koeff();
+  const int doppelt_bis = schnell ? 2 : 5;
   double t = 0.0;
-  for (int n = 12; n >= 6; --n) t = t * r.hi + k.rest[n];
+  for (int n = schnell ? 9 : 12; n > doppelt_bis; --n) t = t * r.hi + k.rest[n];
   DD p{t, 0.0};
   const Faktor f(r);
-  for (int n = 5; n >= 1; --n) p = plus_reihe(mal(p, f), k.kw[n]);
+  for (int n = doppelt_bis; n >= 1; --n) p = plus_reihe(mal(p, f), k.kw[n]);
   return mal(p, f);
 }
 
@@ -161,14 +225,14 @@ const Zweierpotenzen& zweierpotenzen() {
 }
 
 // exp of a double-double: x = (64·q + j)·ln2/64 + r.
-DD exp_dd(DD x, int& zweier) {
+DD exp_dd(DD x, int& zweier, bool schnell = false) {
   const double kd = std::nearbyint(x.hi * (64.0 / LN2[0]));
   const long long k = static_cast<long long>(kd);
   const DD r = ohne_vielfaches(x, kd, LN2[0] / 64.0, LN2[1] / 64.0, LN2[2] / 64.0);
   const int j = static_cast<int>(k & 63);
   zweier = static_cast<int>((k - j) / 64);
   const DD t = zweierpotenzen().t[j];
-  return plus(t, mal(t, expm1_kern(r)));
+  return plus(t, mal(t, expm1_kern(r, schnell)));
 }
 
 // ln(1 + j/64), j = -16..32, once: one Newton step from the double log,
@@ -235,8 +299,11 @@ Erweitert exp(Erweitert a) {
   // Beyond the format's range either way (|a| > 11357).
   if (a.e_ > 13) return a.s_ != 0 ? Erweitert{} : Erweitert::unendlich(0);
   int zweier = 0;
-  const DD y = exp_dd(zu_dd(a), zweier);
-  return mal_zweier(gerundet(y), zweier);
+  const DD x = zu_dd(a);
+  // The power of two scales exactly: the rounding is decided before it.
+  Erweitert e;
+  if (sicher_gerundet(exp_dd(x, zweier, true), SCHNELL_FEHLER, e)) return mal_zweier(e, zweier);
+  return mal_zweier(gerundet(exp_dd(x, zweier)), zweier);
 }
 
 Erweitert log10(Erweitert a) {

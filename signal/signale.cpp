@@ -1,33 +1,14 @@
 #include "signal/signale.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "signal/fft.h"
+#include "signal/betragsspektrum.h"
 #include "signal/zahlformat.h"
 #include "signal/zeitfunktion.h"
 
 namespace wb {
 
 namespace {
-
-// +0.0 is all zero bytes: one plain 16-byte store instead of an 80-bit one,
-// which costs several cycles.
-inline void null_setzen(reell& x) { std::memset(static_cast<void*>(&x), 0, sizeof x); }
-
-// Magnitudes over 1..bis into re, zeros into im; returns the largest. The
-// start value lies below every magnitude, so the first one always wins.
-reell Betraege(Spektrum& re, Spektrum& im, int bis) {
-  reell max = MINUS_1E500;
-  for (int k = 1; k <= bis; ++k) {
-    const reell r = re[k], i = im[k];
-    const reell m = sqrt(r * r + i * i);
-    re[k] = m;
-    null_setzen(im[k]);
-    if (m > max) max = m;
-  }
-  return max;
-}
 
 // The fixed axis's Fourier integral: 4096 samples over 200 µs.
 constexpr reell FS_FT_FEST = 20480000.0L;
@@ -78,8 +59,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
 
     // 6: Fourier integral, approximated by 4096 samples at fs_FT.
     for (int i = 0; i <= 4095; ++i) d.U_re[i + 1] = u(zeitpunkt(i, d.fs_FT), par);
-    FFT(12, d.U_re, d.U_im);
-    d.Umax = Betraege(d.U_re, d.U_im, 4096);
+    d.Umax = Betragsspektrum(12, d.U_re, d.U_im, 4096);
   }
 
   // 7: the sampled signal is read off the display grid, every P-th point.
@@ -90,8 +70,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
 
   // 8: spectrum of the sampled signal.
   for (int i = 0; i <= 511; ++i) d.U1_re[i + 1] = u(zeitpunkt(i, fs), par);
-  FFT(9, d.U1_re, d.U1_im);
-  d.U1max = Betraege(d.U1_re, d.U1_im, 512);
+  d.U1max = Betragsspektrum(9, d.U1_re, d.U1_im, 512);
 
   // 9: rectangular window of N samples.
   const int K2 = static_cast<int>(nint(t_max / Ts));
@@ -99,8 +78,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
 
   // 10: the same N samples, zero-filled to 512 (step 2 left the rest at 0).
   for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = u(zeitpunkt(i, fs), par);
-  FFT(9, d.U2_re, d.U2_im);
-  d.U2max = Betraege(d.U2_re, d.U2_im, 512);
+  d.U2max = Betragsspektrum(9, d.U2_re, d.U2_im, 512);
 
   // 11: periodic continuation. Each loop reads only final entries, so the
   // copies chain. A window longer than the axis (N - 1 > K2) has samples that
@@ -119,8 +97,7 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   // 12: the DFT line spectrum of the N samples.
   const int m = static_cast<int>(nint(log10(reell(N)) / log10(reell(2))));
   for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = u(zeitpunkt(i, fs), par);
-  FFT(m, d.U3_re, d.U3_im);
-  d.U3max = Betraege(d.U3_re, d.U3_im, N);
+  d.U3max = Betragsspektrum(m, d.U3_re, d.U3_im, N);
 }
 
 }  // namespace wb

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -70,6 +71,11 @@ TEST_F(Fenster, AtTheNormalSizeItShowsTheCanvasPixelsAlsoAfterGrowing) {
   EXPECT_EQ(gemalt(f->Bild), vorher);
   groesse(f.get(), {1920, 1080});
   f->Bhintergrund_click();  // a click while grown
+  // Grown, the canvas is drawn only when asked for: the copy is the click's.
+  f->Bild->Akopieren->trigger();
+  EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), frisch(*f))
+      << "copied while grown";
+  f->RGf_click(1);
   groesse(f.get(), {wb::CLIENT_BREITE, wb::CLIENT_HOEHE});
   EXPECT_EQ(f->Bild->massstab(), 1.0);
   EXPECT_EQ(gemalt(f->Bild), frisch(*f));

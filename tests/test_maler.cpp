@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "alle_einstellungen.h"
@@ -143,6 +145,71 @@ TEST(Pixelmaler, StrokesAreRoundedWholePixelsWideAndEquallySpacedToAPixel) {
         EXPECT_LE(groesster - kleinster, 1) << wo << ": spacings " << kleinster << " to " << groesster;
       }
     }
+  }
+}
+
+TEST(Pixelmaler, FillsEndAsIfEachWereWrittenInFull) {
+  // A stroke down a column writes only the rows where it differs from the
+  // stroke the painter knows there. Against a buffer where every fill is
+  // written in full: the line spectra's pattern (a dozen lines into a column
+  // from one axis, a marker's ring around each end), and fills of every
+  // size and colour at random, clipped, with text blended in between.
+  constexpr int B = 48, H = 64;
+  std::mt19937 z(5);
+  const wb::Farbe farben[] = {wb::ROT, wb::SCHWARZ, wb::WEISS, wb::GELB};
+  for (int lauf = 0; lauf < 400; ++lauf) {
+    std::vector<std::uint32_t> ist(B * H, 0xFF000000u), soll(B * H, 0xFF000000u);
+    wb::Pixelmaler m;
+    m.beginnen(ist.data(), B, H, B, 1.0);
+    const auto fuellen = [&](int x, int y, int b, int h, wb::Farbe f) {
+      m.flaeche(x, y, b, h, f);
+      for (int v = std::max(0, y); v < std::min(H, y + h); ++v)
+        for (int u = std::max(0, x); u < std::min(B, x + b); ++u)
+          soll[static_cast<std::size_t>(v * B + u)] = 0xFF000000u | f.rgb();
+    };
+    // A stroke, something blended across it, the same stroke again.
+    fuellen(10, 5, 2, 40, wb::ROT);
+    if (lauf % 2 == 0) {
+      m.text(2, 18, 20, wb::SCHWARZ, "WWW");
+    } else {
+      wb::VektorCanvas::Linienzuege l;
+      l.punkte = {{0.5, 10.5 + lauf % 30}, {30.5, 20.5 + lauf % 30}};
+      l.anfaenge = {0};
+      m.linien(l, wb::SCHWARZ, 2, true);
+    }
+    soll = ist;
+    fuellen(10, 5, 2, 40, wb::ROT);
+    ASSERT_EQ(ist, soll) << "run " << lauf << ": the stroke again after a blend";
+    for (int schritt = 0; schritt < 80; ++schritt) {
+      if (lauf % 2 == 0) {
+        const int x = 6 + (schritt / 12) * 3, y = static_cast<int>(z() % 62), achse = 40;
+        fuellen(x, std::min(y, achse), 2, std::abs(achse - y) + 1, wb::ROT);
+        fuellen(x - 2, y - 2, 6, 2, wb::SCHWARZ);
+        fuellen(x - 2, y + 2, 6, 2, wb::SCHWARZ);
+        fuellen(x - 2, y, 2, 2, wb::SCHWARZ);
+        fuellen(x + 2, y, 2, 2, wb::SCHWARZ);
+      } else if (z() % 12 == 0) {
+        // Blended: text, or a sloped stroke across the columns.
+        if (z() % 2 == 0) {
+          m.text(static_cast<int>(z() % 30), static_cast<int>(z() % 50), 11, farben[z() % 4], "Wellenbild");
+        } else {
+          wb::VektorCanvas::Linienzuege l;
+          l.punkte = {{0.5, static_cast<double>(z() % 60)}, {30.5, static_cast<double>(z() % 60)}};
+          l.anfaenge = {0};
+          m.linien(l, farben[z() % 2], 2, true);
+        }
+        soll = ist;  // the pixels as blended; what follows must go over them
+      } else if (z() % 3 == 0) {
+        const int b = 1 + static_cast<int>(z() % 20);
+        fuellen(static_cast<int>(z() % 52) - 4, static_cast<int>(z() % 70) - 4, b,
+                1 + static_cast<int>(z() % 40), farben[z() % 3]);
+      } else {
+        // Strokes down a few columns, often the same ones in the same colour.
+        const int x = 4 + 8 * static_cast<int>(z() % 3), b = 1 + static_cast<int>(z() % 2);
+        fuellen(x, static_cast<int>(z() % 70) - 4, b, 1 + static_cast<int>(z() % 40), farben[z() % 2]);
+      }
+    }
+    ASSERT_EQ(ist, soll) << "run " << lauf;
   }
 }
 
@@ -501,24 +568,30 @@ TEST(Pixelmaler, TextLandsWhereTheRasterCanvasPutsIt) {
 
 TEST(SkalenCanvas, TheBytesInRgbaOrderAreTheSamePicture) {
   // The page's canvas takes R, G, B, A in memory: the painter writes them so,
-  // with the same colours (smoothed ones included) as in 0xFFRRGGBB.
-  const wb::Einstellungen e = wb_test::Wahl(6, 500, 32, 3, false, true, false);
+  // with the same colours (smoothed ones included) as in 0xFFRRGGBB; at
+  // scale 1 the raster canvas does, in the black scheme and the white.
   const auto a = std::make_unique<wb::Arbeitsdaten>();
-  wb::SkalenCanvas argb(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083);
-  wb::SkalenCanvas rgba(wb::BILD_BREITE, wb::BILD_HOEHE, 1.53, 1556, 1083, wb::Pixelformat::RGBA);
-  wb::Bild_zeichnen(argb, e, *a);
-  wb::Bild_neu_zeichnen(rgba, e, *a);
-  argb.abschliessen();
-  rgba.abschliessen();
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixels());
-  int anders = 0;
-  for (int i = 0; i < argb.width() * argb.height(); ++i) {
-    const std::uint32_t p = argb.pixels()[i];
-    anders += bytes[4 * i] != ((p >> 16) & 0xFF) || bytes[4 * i + 1] != ((p >> 8) & 0xFF) ||
-              bytes[4 * i + 2] != (p & 0xFF) || bytes[4 * i + 3] != 255;
+  for (const auto& [k, b, h, weiss] : {std::tuple{1.53, 1556, 1083, false}, std::tuple{1.0, 1017, 708, false},
+                                       std::tuple{1.0, 1017, 708, true}}) {
+    const wb::Einstellungen e = wb_test::Wahl(6, 500, 32, 3, false, true, weiss);
+    wb::SkalenCanvas argb(wb::BILD_BREITE, wb::BILD_HOEHE, k, b, h);
+    wb::SkalenCanvas rgba(wb::BILD_BREITE, wb::BILD_HOEHE, k, b, h, wb::Pixelformat::RGBA);
+    wb::Bild_zeichnen(argb, e, *a);
+    wb::Bild_neu_zeichnen(rgba, e, *a);
+    argb.abschliessen();
+    rgba.abschliessen();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixels());
+    int anders = 0, farbig = 0;
+    for (int i = 0; i < argb.width() * argb.height(); ++i) {
+      const std::uint32_t p = argb.pixels()[i];
+      anders += bytes[4 * i] != ((p >> 16) & 0xFF) || bytes[4 * i + 1] != ((p >> 8) & 0xFF) ||
+                bytes[4 * i + 2] != (p & 0xFF) || bytes[4 * i + 3] != 255;
+      farbig += bytes[4 * i] != bytes[4 * i + 2];  // red and blue told apart
+    }
+    EXPECT_EQ(anders, 0) << "scale " << k;
+    EXPECT_GT(farbig, 1000) << "scale " << k;
+    EXPECT_EQ(rgba.pixel(700, 300), argb.pixel(700, 300)) << "scale " << k;
   }
-  EXPECT_EQ(anders, 0);
-  EXPECT_EQ(rgba.pixel(700, 300), argb.pixel(700, 300));
 }
 
 // A raster canvas that notes where the painter may rightly differ from it:

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "canvas/raster_canvas.h"
 #include "canvas/skalen_canvas.h"
@@ -25,32 +24,17 @@ using namespace wb;
 
 struct Zustand {
   Einstellungen wahl;
-  RasterCanvas canvas{BILD_BREITE, BILD_HOEHE};
+  // In the page's canvas's byte order: the pixels go to it as they are.
+  RasterCanvas canvas{BILD_BREITE, BILD_HOEHE, Pixelformat::RGBA};
   // The picture at the screen's pixels, kept while scale and size stay.
   std::unique_ptr<SkalenCanvas> skaliert;
-  Arbeitsdaten a;  // kept: a redraw computes only what the change needs
-  std::vector<std::uint8_t> rgba;
+  Arbeitsdaten a;    // kept: a redraw computes only what the change needs
   std::string text;  // the last string handed out
 };
 
 Zustand& z() {
   static const auto zustand = std::make_unique<Zustand>();  // the data sets are large: not static storage
   return *zustand;
-}
-
-// The pixels as the page's canvas takes them: RGBA bytes, row by row.
-const std::uint8_t* rgba(const std::uint32_t* p, std::size_t n) {
-  std::vector<std::uint8_t>& r = z().rgba;
-  r.resize(n * 4);
-  std::uint8_t* q = r.data();
-  for (std::size_t i = 0; i < n; ++i, q += 4) {
-    const std::uint32_t c = p[i];  // 0xAARRGGBB
-    q[0] = static_cast<std::uint8_t>(c >> 16);
-    q[1] = static_cast<std::uint8_t>(c >> 8);
-    q[2] = static_cast<std::uint8_t>(c);
-    q[3] = 255;
-  }
-  return r.data();
 }
 
 const char* heraus(std::string s) {
@@ -88,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE const char* wb_wert(const char* name) {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen() {
   Zustand& zu = z();
   Bild_zeichnen_sparsam(zu.canvas, zu.wahl, zu.a);
-  return rgba(zu.canvas.pixels(), std::size_t{BILD_BREITE} * BILD_HOEHE);
+  return reinterpret_cast<const std::uint8_t*>(zu.canvas.pixels());
 }
 
 // Redraws the picture at scale k (the CSS scale times the device's pixel

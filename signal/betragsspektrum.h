@@ -1,0 +1,26 @@
+#pragma once
+#include "signal/datensaetze.h"
+
+namespace wb {
+
+// The FFT of re + j·im over 1..2^m (fft.h), then the magnitudes over 1..bis
+// into re and zeros into im; returns the largest magnitude. With the integer
+// extended format (the browser) the transform runs in double with a bound on
+// its distance from the extended one, and the exact transform only where a
+// pixel row of the spectrum (linear or in dB) lies within that bound of a
+// rounding step: the same pixels, some fifty times faster. The magnitudes
+// written are then the estimates (each within its bound of the exact one).
+reell Betragsspektrum(int m, Spektrum& re, Spektrum& im, int bis);
+
+#ifdef WELLENBILD_REELL_ERWEITERT
+// The transform's values in double, with one bound per complex value on the
+// distance of either part from the extended format's (1-based, as FFT).
+struct Schaetzspektrum {
+  double re[Spektrum::hi + 1], im[Spektrum::hi + 1], f[Spektrum::hi + 1];
+};
+// FFT's steps on the estimates of re + j·im, operation for operation, so that
+// the bounds hold for the extended format's results.
+void FFT_geschaetzt(int m, const Spektrum& re, const Spektrum& im, Schaetzspektrum& s);
+#endif
+
+}  // namespace wb
