@@ -322,10 +322,11 @@ TEST(Optionen, TheSettingsInWordsNameEachOptionInWords) {
   // The extensions are said once they are off their start values.
   Einstellungen s;
   ASSERT_TRUE(Fragment_lesen("signal=18&window=hann&dft=512&ton=164.0625", s).empty());
-  EXPECT_EQ(In_worten(s),
-            "Signal 18: Sinus, f0 frei, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), Betrag linear, "
-            "f-Achse variabel, Hann-Fenster, DFT-L\u00e4nge M = 512, f0 = 164.0625 kHz. Zeitfunktion : u ( t ) = "
-            "1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = 164.0625 kHz ]");
+  EXPECT_EQ(
+      In_worten(s),
+      "Signal 18: Sinus, f0 frei, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), Betrag linear, "
+      "f-Achse variabel, Hann-Fenster, DFT-L\u00e4nge M = 512, f0 = 164.0625 kHz. Zeitfunktion : u ( t ) = "
+      "1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = 164.0625 kHz ]");
 }
 
 // Every control the keyboard reaches has a name in words for screen readers,
