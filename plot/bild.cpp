@@ -342,14 +342,11 @@ void neu_zeichnen(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbeit
 
 namespace geometrie {
 
-void Spalten_berechnen(const Einstellungen& s, Spaltenanfaenge& anfang) {
-  const int L = s.DFT_laenge();
-  const int M = Letzter_schritt_linien(s);
-  const auto versatz = [&](int i) { return dx(i, L, s.f_Achse, s.fs); };
+void Spalten_berechnen(int laenge, int M, Frequenzachse achse, reell fs, Spaltenanfaenge& anfang) {
+  const auto versatz = [&](int i) { return dx(i, laenge, achse, fs); };
   // Steps a pixel, only to guess where a column begins; the offsets decide.
-  const double je_pixel =
-      static_cast<double>(L) / FS_PIXEL *
-      (s.f_Achse == Frequenzachse::Variabel ? 1.0 : FS_FEST / static_cast<double>(nint(s.fs)));
+  const double je_pixel = static_cast<double>(laenge) / FS_PIXEL *
+                          (achse == Frequenzachse::Variabel ? 1.0 : FS_FEST / static_cast<double>(nint(fs)));
   anfang[0] = 0;
   for (int p = 1; p <= RAND + 1; ++p) {
     const int vorher = anfang[static_cast<std::size_t>(p - 1)];
@@ -375,6 +372,66 @@ int Hoechste_linie(const Datensaetze& d, const Einstellungen& s, const Spaltenan
   return beste;
 }
 
+int Erstes_k(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? Zeitfeld::lo : static_cast<int>(nint(t_min / s.Ts()));
+}
+int Letztes_k(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? 400 : static_cast<int>(nint(t_max / s.Ts()));
+}
+
+int Letzter_schritt(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? RAND : zeile < 3 ? Letzter_schritt_kurve(s) : Letzter_schritt_linien(s);
+}
+
+int Periode(const Einstellungen& s, int zeile) { return zeile < 3 ? 512 : s.DFT_laenge(); }
+
+int Bin(const Einstellungen& s, int zeile, int i) {
+  const int j = i < 0 ? -i : i;
+  return zeile == 0 ? j + 1 : j % Periode(s, zeile) + 1;
+}
+
+namespace {
+long long khz(const Einstellungen& s) { return nint(s.fs / 1000); }
+}  // namespace
+
+Bruch Zeit_us(const Einstellungen& s, int zeile, int k) {
+  // dt = 0.5 us; Ts = 1000 / (fs in kHz) us.
+  return zeile == 0 ? Bruch{5LL * k, 10} : Bruch{1000LL * k, khz(s)};
+}
+
+Bruch Frequenz_kHz(const Einstellungen& s, int zeile, int i) {
+  if (zeile > 0) return {i * khz(s), Periode(s, zeile)};
+  // Row 0: bin spacing fs_FT / 4096, fs / 200 on the variable axis, 5 kHz on the fixed one.
+  return s.f_Achse == Frequenzachse::Variabel ? Bruch{i * khz(s), FS_PIXEL} : Bruch{5LL * i, 1};
+}
+
+std::string Dezimal(Bruch b) {
+  std::string r;
+  unsigned long long z = b.zaehler < 0 ? 0 - static_cast<unsigned long long>(b.zaehler)
+                                       : static_cast<unsigned long long>(b.zaehler);
+  const auto n = static_cast<unsigned long long>(b.nenner);
+  if (b.zaehler < 0) r += '-';
+  r += std::to_string(z / n);
+  z %= n;
+  if (z != 0) r += '.';
+  for (int stellen = 0; z != 0 && stellen < 30; ++stellen) {
+    z *= 10;
+    r += static_cast<char>('0' + z / n);
+    z %= n;
+  }
+  return r;
+}
+
+const Zeitfeld& Zeitwerte(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.u_t : zeile == 1 ? d.u1_t : zeile == 2 ? d.u2_t : d.u3_t;
+}
+const Spektrum& Betraege(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.U_re : zeile == 1 ? d.U1_re : zeile == 2 ? d.U2_re : d.U3_re;
+}
+reell Maximum(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.Umax : zeile == 1 ? d.U1max : zeile == 2 ? d.U2max : d.U3max;
+}
+
 }  // namespace geometrie
 
 void Bild_loeschen(Canvas& c, const Farbschema& f) {
@@ -393,8 +450,8 @@ void Punkt_zeichnen(Canvas& c, Farbe rand, int x, int y) {
 }
 
 int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
-  const Spektrum& feld = r == 0 ? d.U_re : r == 1 ? d.U1_re : r == 2 ? d.U2_re : d.U3_re;
-  const reell b = r == 0 ? d.Umax : r == 1 ? d.U1max : r == 2 ? d.U2max : d.U3max;
+  const Spektrum& feld = geometrie::Betraege(d, r);
+  const reell b = geometrie::Maximum(d, r);
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
   // Finite first: an ordered comparison with NaN raises the invalid flag.
   if (!isfinite(b) || b <= 0.0L) return Ya;

@@ -4,6 +4,7 @@
 // readings (ablesen.cpp) and the data file (daten.cpp) take them from here,
 // so that a reading or a line of the file is what the picture shows.
 #include <array>
+#include <string>
 
 #include "plot/bild.h"
 #include "signal/datensaetze.h"
@@ -66,13 +67,46 @@ inline int Letzter_schritt_linien(const Einstellungen& s) {
 // line, as the picture was designed.
 inline bool Linien_je_spalte(const Einstellungen& s) { return s.DFT_laenge() > s.N; }
 
-// The steps of row 3 by pixel column: the steps of offset p are anfang[p] to
-// anfang[p + 1] - 1 (none where they are equal), p = 0..RAND.
+// The steps 0..M of a periodic spectrum (`laenge` bins a period) by pixel
+// column: the steps of offset p are anfang[p] to anfang[p + 1] - 1 (none where
+// they are equal), p = 0..RAND.
 using Spaltenanfaenge = std::array<int, RAND + 2>;
-void Spalten_berechnen(const Einstellungen& s, Spaltenanfaenge& anfang);
+void Spalten_berechnen(int laenge, int M, Frequenzachse achse, reell fs, Spaltenanfaenge& anfang);
+// Those of row 3.
+inline void Spalten_berechnen(const Einstellungen& s, Spaltenanfaenge& anfang) {
+  Spalten_berechnen(s.DFT_laenge(), Letzter_schritt_linien(s), s.f_Achse, s.fs, anfang);
+}
 
 // The step of column p's highest line (the first of equal ones), or -1 where
 // no line falls into the column; `anfang` from Spalten_berechnen.
 int Hoechste_linie(const Datensaetze& d, const Einstellungen& s, const Spaltenanfaenge& anfang, int p);
+
+// The items of the panels, as the readings and the data file count them.
+// Time panels: sample k (row 0: the curve's point k, t = k·dt, k = -50..400;
+// rows 1 to 3: t = k·Ts, k = K1..K2). Spectrum panels: the signed step i,
+// negative left of f = 0 (row 0: bin |i| + 1, |i| <= 225; rows 1 to 3: step
+// |i| of the periodic spectrum, up to its last step).
+int Erstes_k(const Einstellungen& s, int zeile);
+int Letztes_k(const Einstellungen& s, int zeile);
+int Letzter_schritt(const Einstellungen& s, int zeile);
+// Bins a period of row 1 to 3's spectrum (512 or DFT_laenge()); the bin of step i.
+int Periode(const Einstellungen& s, int zeile);
+int Bin(const Einstellungen& s, int zeile, int i);
+
+// A time in us or a frequency in kHz as an exact fraction: every time and
+// frequency of the picture is a whole multiple of 1/nenner, and nenner has
+// no prime factors but 2 and 5, so its decimals end.
+struct Bruch {
+  long long zaehler, nenner;
+};
+Bruch Zeit_us(const Einstellungen& s, int zeile, int k);
+Bruch Frequenz_kHz(const Einstellungen& s, int zeile, int i);
+// All its digits: "-23.4375", "12", "0.01220703125".
+std::string Dezimal(Bruch b);
+
+// The time panel's sample array of a row, and the spectrum's magnitudes and maximum.
+const Zeitfeld& Zeitwerte(const Datensaetze& d, int zeile);
+const Spektrum& Betraege(const Datensaetze& d, int zeile);
+reell Maximum(const Datensaetze& d, int zeile);
 
 }  // namespace wb::geometrie
