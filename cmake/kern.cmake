@@ -22,8 +22,11 @@ set(WB_CANVAS_QUELLEN
   canvas/pixelmaler.cpp
   canvas/skalen_canvas.cpp)
 set(WB_PLOT_QUELLEN
+  plot/ablesen.cpp
   plot/bild.cpp
   plot/bilddatei.cpp
+  plot/daten.cpp
+  plot/geometrie.cpp
   plot/listen.cpp
   plot/optionen.cpp
   plot/steuerreihe.cpp)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 #include "plot/listen.h"
 #include "signal/zeitfunktion.h"
@@ -118,6 +119,13 @@ constexpr std::string_view SKALEN[] = {"linear", "db"};
 constexpr const char* SKALEN_WORTE[] = {"linear", "in dB"};
 constexpr std::string_view ACHSEN[] = {"variabel", "fest"};  // in the order of Frequenzachse
 constexpr std::string_view SCHEMATA[] = {"white", "black"};
+constexpr std::string_view FENSTER[] = {"rechteck", "hann", "hamming",
+                                        "blackman"};  // in the order of Fensterform
+constexpr const char* FENSTER_WORTE[] = {"Rechteckfenster", "Hann-Fenster", "Hamming-Fenster",
+                                         "Blackman-Fenster"};
+// "n": as long as the window; then the powers of two, value i being 4 << i.
+constexpr std::string_view DFT_LAENGEN[] = {"n",   "8",   "16",   "32",   "64",  "128",
+                                            "256", "512", "1024", "2048", "4096"};
 
 constexpr Option TABELLE[] = {
     {.name = "signal",
@@ -189,6 +197,48 @@ constexpr Option TABELLE[] = {
      .woerter = SCHEMATA,
      .setzen = [](Einstellungen& s, std::int64_t v) { s.Hintergrund_weiss = v == 0; },
      .lesen = [](const Einstellungen& s) -> std::int64_t { return s.Hintergrund_weiss ? 0 : 1; }},
+    // The extensions, left out of links and commands at their start values,
+    // so that every earlier link and command keeps its picture.
+    {.name = "window",
+     .platzhalter = "W",
+     .was = "window that weights the N samples of rows 2 and 3",
+     .subjekt = "the window",
+     .worte = "{}",
+     .art = Werteart::Woerter,
+     .woerter = FENSTER,
+     .wortwerte = FENSTER_WORTE,
+     .weglassbar = true,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.fenster = static_cast<Fensterform>(v); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return static_cast<std::int64_t>(s.fenster); }},
+    // A length up to N is N itself: the DFT never drops samples, and a link
+    // keeps its M when N changes.
+    {.name = "dft",
+     .platzhalter = "M",
+     .was =
+         "DFT length M of row 3: the N samples and M - N zeros (n: M = N, no zeros; a length up to N is N)",
+     .subjekt = "the DFT length M",
+     .worte = "DFT-Länge M = {}",
+     .art = Werteart::Woerter,
+     .woerter = DFT_LAENGEN,
+     .weglassbar = true,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.M = v == 0 ? 0 : 4 << v; },
+     .lesen = [](const Einstellungen& s) -> std::int64_t {
+       std::int64_t i = 0;
+       while (i + 1 < static_cast<std::int64_t>(std::size(DFT_LAENGEN)) && (4 << (i + 1)) <= s.M) ++i;
+       return i;
+     }},
+    {.name = "ton",
+     .platzhalter = "F0",
+     .was = "frequency f0/kHz of signal 18, \"Sinus, f0 frei\", with at most 4 decimals",
+     .subjekt = "f0/kHz",
+     .worte = "f0 = {} kHz",
+     .art = Werteart::Bereich,
+     .von = 1000,
+     .bis = 5000000,
+     .stellen = 4,
+     .weglassbar = true,
+     .setzen = [](Einstellungen& s, std::int64_t v) { s.f0_zehntel_Hz = static_cast<std::int32_t>(v); },
+     .lesen = [](const Einstellungen& s) -> std::int64_t { return s.f0_zehntel_Hz; }},
 #ifdef WELLENBILD_PROBEOPTION
 // Only in a test build: more rows, to show that a row is all an option needs.
 #include WELLENBILD_PROBEOPTION
@@ -290,6 +340,12 @@ std::string Option::erlaubt() const {
 
 std::string Option::werte() const { return aufzaehlung(*this, " bis ", ""); }
 
+std::string Option::erlaubt_deutsch() const {
+  if (art == Werteart::Bereich && stellen > 0)
+    return "ist eine Zahl von " + werte() + " mit höchstens " + std::to_string(stellen) + " Nachkommastellen";
+  return "ist eins von " + werte();
+}
+
 std::string Zeigbar(std::string_view s) {
   std::string r(s.substr(0, 200));
   for (char& c : r)
@@ -374,7 +430,7 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen
         notizen.push_back(zeig + "unbekannter Name (bekannt: " + Optionsnamen("", ", ", tabelle) + ")");
         break;
       case Wahlergebnis::Falsch:
-        notizen.push_back(zeig + name + " ist eins von " + Option_suchen(name, tabelle)->werte());
+        notizen.push_back(zeig + name + " " + Option_suchen(name, tabelle)->erlaubt_deutsch());
         break;
     }
   }
@@ -396,7 +452,9 @@ std::string Befehl(const Einstellungen& s, std::span<const Option> tabelle) {
 std::string In_worten(const Einstellungen& s, std::span<const Option> tabelle) {
   std::string r;
   for (const Option& o : tabelle) {
-    if (!o.worte) continue;
+    // An extension at its start value is not said: the words stay those of
+    // the picture as designed.
+    if (!o.worte || !Geschrieben(o, s)) continue;
     const std::int64_t i = o.nummer(s);
     const std::string wert = i >= 0 && static_cast<std::size_t>(i) < o.wortwerte.size()
                                  ? ohne_raender(o.wortwerte[static_cast<std::size_t>(i)])

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,12 @@ namespace wb_test {
 struct Festwert {
   std::string_view name, wert;
 };
+
+// The extensions beyond the picture as designed (window shape, DFT length,
+// the tone's f0). The sweeps over every setting hold them at their start
+// values, where they draw the designed pictures: with them the sweeps would
+// take some 90 times as long. Their own sweeps name them in `mit`.
+inline constexpr std::string_view ERWEITERUNGEN[] = {"window", "dft", "ton"};
 
 // The values a sweep gives an option: all of them, but a range with
 // decimals only at its two ends.
@@ -39,8 +46,10 @@ struct Sweep {
 
 // The options not held, each with its values: those the computation reads
 // outermost, so that a sparing redraw computes each data set once, the rest
-// in the table's order.
-inline Sweep Sweep_von(std::initializer_list<Festwert> fest) {
+// in the table's order. The extensions are held at their start values unless
+// named in `mit`.
+inline Sweep Sweep_von(std::initializer_list<Festwert> fest,
+                       std::initializer_list<std::string_view> mit = {}) {
   Sweep sw;
   for (const Festwert& f : fest)
     if (wb::Option_setzen(sw.basis, f.name, f.wert) != wb::Wahlergebnis::Gesetzt) {
@@ -48,9 +57,14 @@ inline Sweep Sweep_von(std::initializer_list<Festwert> fest) {
                    static_cast<int>(f.wert.size()), f.wert.data());
       std::abort();
     }
+  const auto gehalten = [&](const wb::Option& o) {
+    const bool erweiterung =
+        std::find(std::begin(ERWEITERUNGEN), std::end(ERWEITERUNGEN), o.name) != std::end(ERWEITERUNGEN);
+    return std::any_of(fest.begin(), fest.end(), [&](const Festwert& f) { return f.name == o.name; }) ||
+           (erweiterung && std::find(mit.begin(), mit.end(), o.name) == mit.end());
+  };
   for (const wb::Option& o : wb::OPTIONEN)
-    if (std::none_of(fest.begin(), fest.end(), [&](const Festwert& f) { return f.name == o.name; }))
-      sw.achsen.emplace_back(&o, Sweepwerte(o));
+    if (!gehalten(o)) sw.achsen.emplace_back(&o, Sweepwerte(o));
   const auto rechnet = [&sw](const auto& achse) {
     return std::any_of(achse.second.begin(), achse.second.end(), [&](const std::string& w) {
       wb::Einstellungen s = sw.basis;
@@ -63,16 +77,19 @@ inline Sweep Sweep_von(std::initializer_list<Festwert> fest) {
 }
 
 // How many settings the sweep goes through.
-inline long Einstellungen_anzahl(std::initializer_list<Festwert> fest = {}) {
+inline long Einstellungen_anzahl(std::initializer_list<Festwert> fest = {},
+                                 std::initializer_list<std::string_view> mit = {}) {
   long n = 1;
-  for (const auto& achse : Sweep_von(fest).achsen) n *= static_cast<long>(achse.second.size());
+  for (const auto& achse : Sweep_von(fest, mit).achsen) n *= static_cast<long>(achse.second.size());
   return n;
 }
 
-// Calls f(s) for every setting, the last option fastest.
+// Calls f(s) for every setting, the last option fastest; the extensions named
+// in `mit` are swept too.
 template <class F>
-void Alle_einstellungen(std::initializer_list<Festwert> fest, F&& f) {
-  const Sweep sw = Sweep_von(fest);
+void Alle_einstellungen(std::initializer_list<Festwert> fest, F&& f,
+                        std::initializer_list<std::string_view> mit = {}) {
+  const Sweep sw = Sweep_von(fest, mit);
   std::vector<std::size_t> i(sw.achsen.size(), 0);
   for (;;) {
     wb::Einstellungen s = sw.basis;

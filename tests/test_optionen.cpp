@@ -32,6 +32,22 @@ TEST(Optionen, EverySettingComesBackFromItsLinkWithoutANote) {
   });
 }
 
+TEST(Optionen, EverySettingOfTheExtensionsComesBackFromItsLink) {
+  long gelesen = 0;
+  wb_test::Alle_einstellungen(
+      {{"fs", "50"}, {"rows", "3"}, {"scale", "db"}, {"axis", "fest"}, {"scheme", "black"}},
+      [&](const Einstellungen& w) {
+        const std::string f = Fragment(w);
+        Einstellungen gelesen_;
+        const auto notizen = Fragment_lesen(f, gelesen_);
+        EXPECT_TRUE(notizen.empty()) << f << ": " << notizen.front();
+        EXPECT_EQ(gelesen_, w) << f;
+        ++gelesen;
+      },
+      {"window", "dft", "ton"});
+  EXPECT_EQ(gelesen, static_cast<long>(SIGNALE_ANZAHL) * 5 * 4 * 11 * 2);
+}
+
 TEST(Optionen, TheLinkAndTheCommandReadAsTheWindowsControlsName) {
   // The example a teacher copies; the order is the control row's.
   const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
@@ -91,6 +107,12 @@ TEST(Optionen, ABadLinkUsesWhatItCanAndNotesEachPairPassedOver) {
       {"a&b=1&signal=99&fs=1&n=64", Wahl(1, 1000, 64), {"\"a\"", "\"b=1\"", "\"signal=99\"", "\"fs=1\""}},
       {"signal=6?fs=500", d, {b}},
       {"<script>=1", d, {"\"<script>=1\" übergangen: unbekannter Name"}},
+      // The extensions: a fifth decimal is refused, not rounded, and the note says why.
+      {"ton=164.06251&signal=18",
+       Wahl(18),
+       {"\"ton=164.06251\" übergangen: ton ist eine Zahl von 0.1 bis 500 mit höchstens 4 Nachkommastellen"}},
+      {"dft=100", d, {"dft ist eins von n, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096"}},
+      {"window=kaiser", d, {"window ist eins von rechteck, hann, hamming, blackman"}},
   };
   for (const F& f : faelle) {
     Einstellungen w = Wahl(9, 50, 8, 3, false, true, false);
@@ -116,6 +138,10 @@ TEST(Optionen, EachOptionReadsAndWritesItsOwnPartOfTheSettings) {
   fest_.f_Achse = Frequenzachse::Fest;
   Einstellungen schwarz = Einstellungen{};
   schwarz.Hintergrund_weiss = false;
+  Einstellungen blackman, lang, ton;
+  blackman.fenster = Fensterform::Blackman;
+  lang.M = 4096;
+  ton.f0_zehntel_Hz = 1640625;
   const F faelle[] = {
       {"signal", "17", Wahl(17)},
       {"fs", "50", Wahl(1, 50)},
@@ -124,6 +150,9 @@ TEST(Optionen, EachOptionReadsAndWritesItsOwnPartOfTheSettings) {
       {"scale", "db", Wahl(1, 1000, 128, 0, false)},
       {"axis", "fest", fest_},
       {"scheme", "black", schwarz},
+      {"window", "blackman", blackman},
+      {"dft", "4096", lang},
+      {"ton", "164.0625", ton},
   };
   for (const F& f : faelle) {
     Einstellungen s;
@@ -305,18 +334,28 @@ TEST(Optionen, TheSettingsInWordsNameEachOptionInWords) {
   EXPECT_EQ(In_worten(Einstellungen{}),
             "Signal 1: Rechteck- Impuls  Breite 50us, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), "
             "Betrag linear, f-Achse variabel. Zeitfunktion : Rechteckimpuls [ Breite 50 us ]");
-  // Every value of every option that the words say changes them; the
+  // Every value of every option but the start's that the words say changes
+  // them (a range with decimals at its two ends, as the sweeps take it); the
   // colours they leave out.
   for (const Option& o : OPTIONEN) {
-    for (std::int64_t i = 1; i < o.anzahl(); ++i) {
+    for (const std::string& wert : wb_test::Sweepwerte(o)) {
+      if (wert == o.wert(Einstellungen{})) continue;
       Einstellungen s;
-      ASSERT_EQ(Option_setzen(s, o.name, o.wert_nr(i)), Wahlergebnis::Gesetzt);
+      ASSERT_EQ(Option_setzen(s, o.name, wert), Wahlergebnis::Gesetzt);
       if (o.worte)
-        EXPECT_NE(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << o.wert_nr(i);
+        EXPECT_NE(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << wert;
       else
-        EXPECT_EQ(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << o.wert_nr(i);
+        EXPECT_EQ(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << wert;
     }
   }
+  // The extensions are said once they are off their start values.
+  Einstellungen s;
+  ASSERT_TRUE(Fragment_lesen("signal=18&window=hann&dft=512&ton=164.0625", s).empty());
+  EXPECT_EQ(
+      In_worten(s),
+      "Signal 18: Sinus, f0 frei, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), Betrag linear, "
+      "f-Achse variabel, Hann-Fenster, DFT-L\u00e4nge M = 512, f0 = 164.0625 kHz. Zeitfunktion : u ( t ) = "
+      "1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = 164.0625 kHz ]");
 }
 
 // Every control the keyboard reaches has a name in words for screen readers,
