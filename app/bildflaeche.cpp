@@ -45,6 +45,9 @@ Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* p
   Aspeichern->setShortcuts(QKeySequence::Save);
   Abefehl = eintrag("Abefehl", "Befehl kopieren");
   Mbild->addSeparator();
+  Aerweiterungen = eintrag("Aerweiterungen", "Erweiterungen zeigen");
+  Aerweiterungen->setCheckable(true);
+  Aerweiterungen->setShortcut(QKeySequence(Qt::Key_F2));
   Avonvorn = eintrag("Avonvorn", "Von vorn");
   connect(Akopieren, &QAction::triggered, this, &Bildflaeche::Bild_kopieren);
   connect(Aspeichern, &QAction::triggered, this, &Bildflaeche::Bild_speichern_unter);
@@ -67,12 +70,14 @@ void Bildflaeche::zeichnen(const Einstellungen& s) {
 
 double Bildflaeche::massstab() const {
   const double b = width(), h = height();
-  if (b >= BILD_BREITE && h >= BILD_HOEHE)
-    return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_) / FLAECHE_HOEHE));
+  if (b >= BILD_BREITE && h >= BILD_HOEHE + zusatz_)
+    return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_ - zusatz_) / FLAECHE_HOEHE));
   // A small screen: the picture shrinks into the space above the control
   // row, which keeps its size.
   return std::max(0.25, std::min(b / BILD_BREITE, (h - unten_) / FLAECHE_HOEHE));
 }
+
+void Bildflaeche::zusatz_setzen(int zusatz) { zusatz_ = zusatz; }
 
 void Bildflaeche::unten_frei_lassen(int unten, bool zeichnen) {
   if (unten == unten_) return;
@@ -91,7 +96,7 @@ QRect Bildflaeche::bildbereich() const {
 }
 
 bool Bildflaeche::eins_zu_eins() const {
-  return size() == QSize(BILD_BREITE, BILD_HOEHE) && devicePixelRatioF() == 1;
+  return size() == QSize(BILD_BREITE, BILD_HOEHE + zusatz_) && devicePixelRatioF() == 1;
 }
 
 void Bildflaeche::skaliert_zeichnen(bool mit_raster) {
@@ -134,6 +139,9 @@ void Bildflaeche::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (eins_zu_eins() || !gezeichnet_) {
     p.drawImage(0, 0, Rasterbild(std::as_const(canvas_)));
+    // Below it the second control row, on the window colour.
+    if (height() > BILD_HOEHE)
+      p.fillRect(0, BILD_HOEHE, width(), height() - BILD_HOEHE, qfarbe(Schema(gezeigt_).fenster));
     return;
   }
   // Moved to a screen of another pixel ratio: the picture follows it.

@@ -4,7 +4,8 @@
 // (larger for a projector, smaller on a small screen) and with the screen's
 // pixel ratio, drawn anew at the device's pixels by the painter for every
 // scale (canvas/skalen_canvas.h), never enlarged; and it has the picture's
-// own menu: copy, save, the export command, and "Von vorn".
+// own menu: copy, save, the export command, the second control row, and
+// "Von vorn".
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -41,7 +42,8 @@ class Bildflaeche : public QWidget {
   QAction* Akopieren = nullptr;
   QAction* Aspeichern = nullptr;
   QAction* Abefehl = nullptr;
-  QAction* Avonvorn = nullptr;  // triggers only: the window resets its rows
+  QAction* Aerweiterungen = nullptr;  // F2; triggers only: the window opens or closes its second row
+  QAction* Avonvorn = nullptr;        // triggers only: the window resets its rows
   void Bild_kopieren();
   void Bild_speichern_unter();
   void Befehl_kopieren();
@@ -57,6 +59,9 @@ class Bildflaeche : public QWidget {
   // shrinks. At the normal size on a screen of ratio 1 it shows the canvas's
   // own pixels; otherwise it is drawn at the device's pixels.
   double massstab() const;
+  // The height the second control row adds below the first (0: closed): the
+  // normal size grows by it, and the picture keeps its pixels there.
+  void zusatz_setzen(int zusatz);
   // Smaller than its normal size, the picture leaves `unten` pixels at the
   // bottom: 22 where the control row is one line (its radio groups reach up
   // into the picture's empty bottom), more where it wraps. `zeichnen`: draw
@@ -90,6 +95,7 @@ class Bildflaeche : public QWidget {
 
   std::unique_ptr<SkalenCanvas> skaliert_;  // kept while size and ratio stay
   QString speicherort_;                     // where the picture was saved last
+  int zusatz_ = 0;
 };
 
 }  // namespace wb

@@ -100,16 +100,20 @@ const Einstellungen FAELLE[] = {
 
 std::string name(const Einstellungen& b) { return Fragment(b); }
 
-TEST(Bildmenue, OffersItsFourEntriesWithTheirKeys) {
+TEST(Bildmenue, OffersItsEntriesWithTheirKeys) {
   Fenster fe;
   const QList<QAction*> eintraege = fe.f->Bild->Mbild->actions();
   QStringList texte;
   for (QAction* a : eintraege)
     if (!a->isSeparator()) texte << a->text();
-  EXPECT_EQ(texte, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern unter ..."),
-                                QStringLiteral("Befehl kopieren"), QStringLiteral("Von vorn")}));
+  EXPECT_EQ(texte.join(QLatin1Char('|')).toStdString(),
+            "Bild kopieren|Bild speichern unter ...|"
+            "Befehl kopieren|Erweiterungen zeigen|Von vorn");
   EXPECT_EQ(fe.f->Bild->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(fe.f->Bild->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(fe.f->Bild->Aerweiterungen->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_TRUE(fe.f->Bild->Aerweiterungen->isCheckable());
+  EXPECT_FALSE(fe.f->Bild->Aerweiterungen->isChecked()) << "closed at every start";
 }
 
 TEST(Bildmenue, OpensOnThePictureButNotOnAControlAndWithTheMenuKeyOnAButton) {
