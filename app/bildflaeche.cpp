@@ -18,6 +18,7 @@
 #include "canvas/skalen_canvas.h"
 #include "datei/png.h"
 #include "plot/bilddatei.h"
+#include "plot/daten.h"
 #include "plot/farbschema.h"
 #include "plot/optionen.h"
 
@@ -43,6 +44,7 @@ Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* p
   Akopieren->setShortcuts(QKeySequence::Copy);
   Aspeichern = eintrag("Aspeichern", "Bild speichern unter ...");
   Aspeichern->setShortcuts(QKeySequence::Save);
+  Adaten = eintrag("Adaten", "Daten speichern unter ...");
   Abefehl = eintrag("Abefehl", "Befehl kopieren");
   Mbild->addSeparator();
   Aerweiterungen = eintrag("Aerweiterungen", "Erweiterungen zeigen");
@@ -51,6 +53,7 @@ Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* p
   Avonvorn = eintrag("Avonvorn", "Von vorn");
   connect(Akopieren, &QAction::triggered, this, &Bildflaeche::Bild_kopieren);
   connect(Aspeichern, &QAction::triggered, this, &Bildflaeche::Bild_speichern_unter);
+  connect(Adaten, &QAction::triggered, this, &Bildflaeche::Daten_speichern_unter);
   connect(Abefehl, &QAction::triggered, this, &Bildflaeche::Befehl_kopieren);
 }
 
@@ -197,6 +200,20 @@ void Bildflaeche::Bild_speichern_unter() {
   }
   if (!grund.isEmpty()) return fehler(grund);
   speicherort_ = pfad;
+}
+
+void Bildflaeche::Daten_speichern_unter() {
+  // The numbers of the picture shown when the user asked for them.
+  const std::string csv = Daten_csv(gezeigt_, a_);
+  const QString pfad = dialoge_->daten_speichern_unter(
+      this, datenort_.isEmpty() ? QStringLiteral("wellenbild.csv") : datenort_);
+  if (pfad.isEmpty()) return;
+  if (const QString grund = Bilddatei_schreiben(pfad, csv); !grund.isEmpty()) {
+    dialoge_->zeigen(this, DlgArt::Fehler, OK,
+                     QStringLiteral("Die Daten wurden nicht gespeichert.\r") + grund);
+    return;
+  }
+  datenort_ = pfad;
 }
 
 }  // namespace wb

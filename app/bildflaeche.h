@@ -4,8 +4,8 @@
 // (larger for a projector, smaller on a small screen) and with the screen's
 // pixel ratio, drawn anew at the device's pixels by the painter for every
 // scale (canvas/skalen_canvas.h), never enlarged; and it has the picture's
-// own menu: copy, save, the export command, the second control row, and
-// "Von vorn".
+// own menu: copy, save, the data, the export command, the second control
+// row, and "Von vorn".
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -41,11 +41,14 @@ class Bildflaeche : public QWidget {
   QMenu* Mbild = nullptr;
   QAction* Akopieren = nullptr;
   QAction* Aspeichern = nullptr;
+  QAction* Adaten = nullptr;
   QAction* Abefehl = nullptr;
   QAction* Aerweiterungen = nullptr;  // F2; triggers only: the window opens or closes its second row
   QAction* Avonvorn = nullptr;        // triggers only: the window resets its rows
   void Bild_kopieren();
   void Bild_speichern_unter();
+  // The numbers of the rows shown, as CSV, through the safe writer.
+  void Daten_speichern_unter();
   void Befehl_kopieren();
   void Menue_zeigen(const QPoint& global);
 
@@ -95,6 +98,7 @@ class Bildflaeche : public QWidget {
 
   std::unique_ptr<SkalenCanvas> skaliert_;  // kept while size and ratio stay
   QString speicherort_;                     // where the picture was saved last
+  QString datenort_;                        // where the data were saved last
   int zusatz_ = 0;
 };
 

@@ -34,6 +34,7 @@
 #include "export/exportwahl.h"
 #include "fenster_umgebung.h"
 #include "plot/bilddatei.h"
+#include "plot/daten.h"
 #include "plot/optionen.h"
 #include "qt_umgebung.h"
 #include "wahl.h"
@@ -108,6 +109,7 @@ TEST(Bildmenue, OffersItsEntriesWithTheirKeys) {
     if (!a->isSeparator()) texte << a->text();
   EXPECT_EQ(texte.join(QLatin1Char('|')).toStdString(),
             "Bild kopieren|Bild speichern unter ...|"
+            "Daten speichern unter ...|"
             "Befehl kopieren|Erweiterungen zeigen|Von vorn");
   EXPECT_EQ(fe.f->Bild->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(fe.f->Bild->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -387,6 +389,68 @@ TEST(Bildmenue, SaveAsOffersTheLastNameSaved) {
             (std::vector<QString>{QStringLiteral("wellenbild.png"), QStringLiteral("wellenbild.png"),
                                   QDir(tmp.path()).filePath(QStringLiteral("erste.svg")),
                                   QDir(tmp.path()).filePath(QStringLiteral("erste.svg"))}));
+}
+
+// "Daten speichern unter ...": the numbers of the picture shown, written
+// safely or with the reason why not, as the picture's own save.
+TEST(Bildmenue, SaveDataWritesTheShownRowsAsCsvOrSaysWhyNot) {
+  const Einstellungen w = Wahl(6, 500, 32, 2, false, true, false);
+  Fenster fe = fenster(w);
+  TForm1* f = fe.f.get();
+  const std::string csv = Daten_csv(f->Bild->gezeigt(), f->Bild->arbeitsdaten());
+  ASSERT_EQ(csv.substr(0, 21), "row,quantity,x,value\n");
+  const QByteArray ALT = "the old contents\n";
+  const struct {
+    const char* was;
+    const char* antwort;
+    std::function<void(const QDir&)> vorher;
+    bool geschrieben;
+    const char* grund;
+  } faelle[] = {
+      {"a new file", "daten.csv", nullptr, true, ""},
+      {"an existing file is replaced whole", "alt.csv",
+       [&](const QDir& d) { schreiben(d.filePath("alt.csv"), ALT); }, true, ""},
+      {"cancelled", "", nullptr, false, nullptr},
+      {"missing directory", "fehlt/daten.csv", nullptr, false, "/fehlt\"\rgibt es nicht."},
+      {"a symbolic link is not written through", "link.csv",
+       [&](const QDir& d) {
+         schreiben(d.filePath("ziel.txt"), ALT);
+         ASSERT_EQ(symlink(d.filePath("ziel.txt").toLocal8Bit().constData(),
+                           d.filePath("link.csv").toLocal8Bit().constData()),
+                   0);
+       },
+       false, "ist ein symbolischer Link"},
+  };
+  for (const auto& c : faelle) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    if (c.vorher) c.vorher(dir);
+    const QStringList vorher = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString pfad = *c.antwort ? dir.filePath(QString::fromUtf8(c.antwort)) : QString();
+    fe.dlg->datei = pfad;
+    fe.dlg->fragen.clear();
+    f->Bild->Adaten->trigger();
+    if (c.geschrieben) {
+      EXPECT_TRUE(fe.dlg->fragen.empty()) << c.was;
+      EXPECT_EQ(lesen(pfad).toStdString(), csv) << c.was;
+    } else {
+      EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher) << c.was;
+      ASSERT_EQ(fe.dlg->fragen.size(), c.grund ? 1u : 0u) << c.was;
+      if (c.grund) {
+        EXPECT_EQ(fe.dlg->fragen[0].art, DlgArt::Fehler) << c.was;
+        EXPECT_TRUE(
+            fe.dlg->fragen[0].text.startsWith(QStringLiteral("Die Daten wurden nicht gespeichert.\r")))
+            << fe.dlg->fragen[0].text.toStdString();
+        EXPECT_TRUE(fe.dlg->fragen[0].text.contains(QString::fromUtf8(c.grund)))
+            << fe.dlg->fragen[0].text.toStdString();
+      }
+    }
+    if (dir.exists("ziel.txt")) {
+      EXPECT_EQ(lesen(dir.filePath("ziel.txt")), ALT) << c.was;
+    }
+  }
+  EXPECT_EQ(fe.dlg->vorschlaege.front(), QStringLiteral("wellenbild.csv"));
+  EXPECT_EQ(f->einstellungen(), w) << "saving changes nothing";
 }
 
 }  // namespace
