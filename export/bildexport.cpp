@@ -25,6 +25,8 @@ std::string zitiert(const std::string& pfad) {
 datei::Ergebnis Bild_schreiben(const Exportauftrag& a) {
   if (a.format == Dateiformat::SVG)
     return datei::schreiben(a.datei, Bild_als_Svg(a.bild, a.zoom), datei::Modus::Ersetzen);
+  if (a.format == Dateiformat::CSV)
+    return datei::schreiben(a.datei, Daten_als_Csv(a.bild), datei::Modus::Ersetzen);
   const std::unique_ptr<SkalenCanvas> pixel = Bild_skaliert(a.bild, a.zoom);
   const SkalenCanvas& c = *pixel;
   const bool bmp = a.format == Dateiformat::BMP;

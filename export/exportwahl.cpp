@@ -9,7 +9,7 @@ namespace wb {
 
 namespace {
 
-constexpr const char* DATEI_ERLAUBT = "the file name ends in .png, .bmp or .svg";
+constexpr const char* DATEI_ERLAUBT = "the file name ends in .png, .bmp, .svg or .csv";
 constexpr const char* ZOOM_ERLAUBT = "the zoom is a number from 0.5 to 8, such as 2 or 1.5";
 // Where the help's texts begin, and how wide its lines may be.
 constexpr std::size_t EINZUG = 17;
@@ -189,13 +189,14 @@ Aufruf Aufruf_lesen(const std::vector<std::string_view>& argumente) {
       ergebnis.auftrag.format = Dateiformat::BMP;
     else if (endet_mit(wert, ".svg"))
       ergebnis.auftrag.format = Dateiformat::SVG;
+    else if (endet_mit(wert, ".csv"))
+      ergebnis.auftrag.format = Dateiformat::CSV;
     else
       return falsch();
     ergebnis.auftrag.datei = std::string(wert);
     datei_gegeben = true;
   }
-  if (!datei_gegeben)
-    return fehler("no output file: give -o FILE, where the file name ends in .png, .bmp or .svg");
+  if (!datei_gegeben) return fehler(std::string("no output file: give -o FILE, where ") + DATEI_ERLAUBT);
   return ergebnis;
 }
 
@@ -217,6 +218,9 @@ std::string Hilfetext() {
   h += absatz("  -o, --output FILE", "the picture; the extension chooses the format:");
   h += absatz("", ".png or .bmp  the window's pixels, 1017 x 708");
   h += absatz("", ".svg          vector graphics, the labels as outlines");
+  h += absatz("",
+              ".csv          the numbers behind the picture, one line per point, sample or line drawn: "
+              "row,quantity,x,value (u: t in us, volts; U: f in kHz, |U(f)| / U max of its row)");
   h += absatz("  --zoom K",
               "PNG and BMP at K times the size, drawn anew at that size (2 or 3 for print and slides); "
               "the SVG's shown size: 0.5 to 8 (default 1)");

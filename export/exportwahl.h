@@ -9,7 +9,7 @@
 
 namespace wb {
 
-enum class Dateiformat { PNG, BMP, SVG };
+enum class Dateiformat { PNG, BMP, SVG, CSV };
 
 // The sizes --zoom takes: from half the picture's to eight times.
 inline constexpr double ZOOM_KLEINSTER = 0.5;
@@ -19,7 +19,7 @@ struct Exportauftrag {
   Einstellungen bild;
   std::string datei;
   Dateiformat format = Dateiformat::PNG;
-  double zoom = 1;  // PNG and BMP at this many times the window's pixels; the SVG's shown size
+  double zoom = 1;  // PNG and BMP at this many times the window's pixels; the SVG's shown size; not for CSV
 };
 
 struct Aufruf {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "plot/geometrie.h"
+#include "signal/fenster.h"
 #include "signal/signale.h"
 #include "signal/zahlformat.h"
 
@@ -10,31 +12,7 @@ namespace wb {
 
 namespace {
 
-// Time column: left edge, width, x of t = 0, half height (1 V = 75 px).
-constexpr int X0 = 4;
-constexpr int W = 460;
-constexpr int XT0 = X0 + 50;
-constexpr int H = 75;
-constexpr int YC[4] = {80, 252, 430, 607};
-
-// Spectrum column: left and right edge of the frames, x of f = 0, height
-// parameter, full-scale factor (v = 1 is 160 · 0.75 = 120 px above the axis).
-constexpr int XS0 = 555;
-constexpr int XS1 = 1016;
-constexpr int XF0 = 785;
-constexpr int HS = 160;
-constexpr reell VOLL = 0.75L;
-constexpr int BASIS[4] = {165, 329, 499, 667};
-constexpr int YA[4] = {150, 319, 490, 653};
-
-// The frequency axis: f = fs lies 200 px from f = 0 on the variable axis, and
-// the drawn range reaches 225 px to either side, 1.125 fs.
-constexpr int FS_PIXEL = 200;
-constexpr reell SPANNE = 1.125L;
-// Row 0 draws one bin per pixel, bins 1 to 226 for 0 to 225 px.
-constexpr int BINS_ZEILE0 = 226;
-// The fixed axis is the variable one at fs = 1 MHz: 5 kHz per pixel.
-constexpr int FS_FEST = 1000000;
+using namespace geometrie;
 
 // The whole pen, or the font and the text's clear ground, a drawing step
 // uses: nothing is left to what an earlier step set.
@@ -124,6 +102,21 @@ void Zeile0_Zeit(Canvas& c, const Farbschema& f, const Arbeitsdaten& a) {
   for (int i = -50; i <= 400; ++i) c.LineTo(XT0 + i, yc - static_cast<int>(nint(H * a.d.u_t[i])));
 }
 
+// The window's outline w(t) over 0 <= t <= N·Ts at 1 V, one point a pixel, as
+// far as the panel reaches; under the samples it weights.
+void Fensterumriss(Canvas& c, const Einstellungen& s, const Farbschema& f, int yc) {
+  const int breite = static_cast<int>(nint(s.Ts() / dt)) * s.N;  // pixels of the window
+  const int ende = breite < X0 + W - XT0 ? breite : X0 + W - XT0;
+  stift(c, f.Text);
+  for (int j = 0; j <= ende; ++j) {
+    const int y = yc - static_cast<int>(nint(H * Fenster(s.fenster, reell(j) / breite)));
+    if (j == 0)
+      c.MoveTo(XT0, y);
+    else
+      c.LineTo(XT0 + j, y);
+  }
+}
+
 // Rows 1 to 3 of the time column: stems with markers of u1, u2 or u3.
 void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Arbeitsdaten& a, int row) {
   const int yc = YC[row];
@@ -137,8 +130,9 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Ar
     text = "Abtastung mit  f s = " + fest(s.fs / 1000, 5, 0) +
            " kHz  ,   T = T s = 1 / f s = " + fest(Ts * 1000000, 3, 0) + " us";
   } else if (row == 2) {
-    text = "Rechteck- Fenster mit der Breite  N = " + ganz(N, 3) + "   [ " + fest(N * Ts * 1000000, 4, 0) +
-           " us ]";
+    static constexpr const char* FORM[] = {"Rechteck- ", "Hann- ", "Hamming- ", "Blackman- "};
+    text = FORM[static_cast<int>(s.fenster)] + ("Fenster mit der Breite  N = " + ganz(N, 3)) + "   [ " +
+           fest(N * Ts * 1000000, 4, 0) + " us ]";
   }
   Zeitbeschriftung(c, f, row, NAME[row], text);
 
@@ -151,14 +145,16 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Ar
       linie(c, x, yc + H + 2, x, yc - H);
     }
   } else if (row == 3) {
-    // The periods' bounds.
+    // The periods' bounds: the DFT's block, N samples and the zeros after them.
     stift(c, f.Text, 1, PenStil::DashDot);
+    const int L = s.DFT_laenge();
     for (int m = -10; m <= 50; ++m) {
-      const int x = XT0 + static_cast<int>(nint(schritt * N * m));
+      const int x = XT0 + static_cast<int>(nint(schritt * L * m));
       if (x >= X0 && x <= X0 + W) linie(c, x, yc + H, x, yc - H);
     }
   }
   Zeitraster(c, f, yc);
+  if (row == 2 && s.fenster != Fensterform::Rechteck) Fensterumriss(c, s, f, yc);
 
   const Zeitfeld& u = row == 1 ? a.d.u1_t : row == 2 ? a.d.u2_t : a.d.u3_t;
   const int P = static_cast<int>(nint(Ts / dt));
@@ -175,7 +171,8 @@ void Zeile_Zeit(Canvas& c, const Einstellungen& s, const Farbschema& f, const Ar
   if (row == 3) {
     kasten(c, f, X0 + W - 130, yc + H - 18, X0 + W, yc + H);
     schrift(c, f, 15);
-    c.TextOut(X0 + W - 128, yc + H - 16, "Periodendauer = " + fest(Ts * 1000000 * N, 5, 0) + " us");
+    c.TextOut(X0 + W - 128, yc + H - 16,
+              "Periodendauer = " + fest(Ts * 1000000 * s.DFT_laenge(), 5, 0) + " us");
   }
 }
 
@@ -221,13 +218,6 @@ void Spektrum_Raster(Canvas& c, const Einstellungen& s, const Farbschema& f, int
   }
 }
 
-// Offset in pixels of step i of a periodic spectrum whose period has `laenge`
-// bins, on the variable or the fixed axis.
-int dx(int i, int laenge, Frequenzachse achse, reell fs) {
-  const reell f = reell(i) * FS_PIXEL / laenge;
-  return static_cast<int>(achse == Frequenzachse::Variabel ? nint(f) : nint(f * fs / FS_FEST));
-}
-
 // The pixel rows of bins 1..bins of row r, each mapped once.
 void y_tabelle(Arbeitsdaten& a, bool Linear, int Ya, int bins, int r) {
   for (int k = 1; k <= bins; ++k) a.y_bin[static_cast<std::size_t>(k)] = Betrag_y(a.d, Linear, Ya, k, r);
@@ -265,6 +255,27 @@ void Zeile_Spektrum(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbe
       c.MoveTo(XF0, y(1));
       for (int i = 0; i <= M; ++i)
         c.LineTo(XF0 + seite * schritte[static_cast<std::size_t>(i)], y((i % 512) + 1));
+    }
+  } else if (Linien_je_spalte(s)) {
+    // The lines of a DFT longer than the window, by pixel column: each
+    // column's highest line and its marker. Where no two lines share a column
+    // that is every line, drawn as below.
+    Spaltenanfaenge anfang;
+    Spalten_berechnen(s, anfang);
+    const int L = s.DFT_laenge();
+    for (int p = 0; p <= RAND; ++p) {
+      const int i = Hoechste_linie(a.d, s, anfang, p);
+      a.y_bin[static_cast<std::size_t>(p)] = i < 0 ? -1 : Betrag_y(a.d, s.Linear, Ya, (i % L) + 1, 3);
+    }
+    stift(c, f.Kurve);
+    for (int seite : {1, -1}) {
+      for (int p = 0; p <= RAND; ++p) {
+        const int yi = a.y_bin[static_cast<std::size_t>(p)];
+        if (yi < 0) continue;
+        const int x = XF0 + seite * p;
+        linie(c, x, Ya, x, yi);
+        Punkt_zeichnen(c, f.Text, x, yi);
+      }
     }
   } else {
     // The N lines of the DFT, repeated likewise.
@@ -307,7 +318,7 @@ void Spektrum_Spalte(Canvas& c, const Einstellungen& s, const Farbschema& f, Arb
   // The DFT line spacing, in the last panel drawn.
   kasten(c, f, XS0, Ya - 18, 705, Ya);
   schrift(c, f, 15);
-  c.TextOut(557, Ya - 16, "Linienabstand = " + fest(s.fs / (s.N * reell(1000)), 6, 3) + " kHz");
+  c.TextOut(557, Ya - 16, "Linienabstand = " + fest(s.fs / (s.DFT_laenge() * reell(1000)), 6, 3) + " kHz");
 }
 
 // The drawing of a redraw, in the given colours, over data sets already
@@ -329,6 +340,100 @@ void neu_zeichnen(Canvas& c, const Einstellungen& s, const Farbschema& f, Arbeit
 
 }  // namespace
 
+namespace geometrie {
+
+void Spalten_berechnen(int laenge, int M, Frequenzachse achse, reell fs, Spaltenanfaenge& anfang) {
+  const auto versatz = [&](int i) { return dx(i, laenge, achse, fs); };
+  // Steps a pixel, only to guess where a column begins; the offsets decide.
+  const double je_pixel = static_cast<double>(laenge) / FS_PIXEL *
+                          (achse == Frequenzachse::Variabel ? 1.0 : FS_FEST / static_cast<double>(nint(fs)));
+  anfang[0] = 0;
+  for (int p = 1; p <= RAND + 1; ++p) {
+    const int vorher = anfang[static_cast<std::size_t>(p - 1)];
+    int i = static_cast<int>((p - 0.5) * je_pixel);
+    if (i < vorher) i = vorher;
+    if (i > M + 1) i = M + 1;
+    // The first step at p or beyond, or M + 1.
+    while (i > vorher && versatz(i - 1) >= p) --i;
+    while (i <= M && versatz(i) < p) ++i;
+    anfang[static_cast<std::size_t>(p)] = i;
+  }
+}
+
+int Hoechste_linie(const Datensaetze& d, const Einstellungen& s, const Spaltenanfaenge& anfang, int p) {
+  const int von = anfang[static_cast<std::size_t>(p)], bis = anfang[static_cast<std::size_t>(p + 1)];
+  if (von >= bis) return -1;
+  const int L = s.DFT_laenge();
+  // The bins repeat after L steps.
+  const int ende = bis - von > L ? von + L : bis;
+  int beste = von;
+  for (int i = von + 1; i < ende; ++i)
+    if (d.U3_re[(i % L) + 1] > d.U3_re[(beste % L) + 1]) beste = i;
+  return beste;
+}
+
+int Erstes_k(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? Zeitfeld::lo : static_cast<int>(nint(t_min / s.Ts()));
+}
+int Letztes_k(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? 400 : static_cast<int>(nint(t_max / s.Ts()));
+}
+
+int Letzter_schritt(const Einstellungen& s, int zeile) {
+  return zeile == 0 ? RAND : zeile < 3 ? Letzter_schritt_kurve(s) : Letzter_schritt_linien(s);
+}
+
+int Periode(const Einstellungen& s, int zeile) { return zeile < 3 ? 512 : s.DFT_laenge(); }
+
+int Bin(const Einstellungen& s, int zeile, int i) {
+  const int j = i < 0 ? -i : i;
+  return zeile == 0 ? j + 1 : j % Periode(s, zeile) + 1;
+}
+
+namespace {
+long long khz(const Einstellungen& s) { return nint(s.fs / 1000); }
+}  // namespace
+
+Bruch Zeit_us(const Einstellungen& s, int zeile, int k) {
+  // dt = 0.5 us; Ts = 1000 / (fs in kHz) us.
+  return zeile == 0 ? Bruch{5LL * k, 10} : Bruch{1000LL * k, khz(s)};
+}
+
+Bruch Frequenz_kHz(const Einstellungen& s, int zeile, int i) {
+  if (zeile > 0) return {i * khz(s), Periode(s, zeile)};
+  // Row 0: bin spacing fs_FT / 4096, fs / 200 on the variable axis, 5 kHz on the fixed one.
+  return s.f_Achse == Frequenzachse::Variabel ? Bruch{i * khz(s), FS_PIXEL} : Bruch{5LL * i, 1};
+}
+
+std::string Dezimal(Bruch b) {
+  std::string r;
+  unsigned long long z = b.zaehler < 0 ? 0 - static_cast<unsigned long long>(b.zaehler)
+                                       : static_cast<unsigned long long>(b.zaehler);
+  const auto n = static_cast<unsigned long long>(b.nenner);
+  if (b.zaehler < 0) r += '-';
+  r += std::to_string(z / n);
+  z %= n;
+  if (z != 0) r += '.';
+  for (int stellen = 0; z != 0 && stellen < 30; ++stellen) {
+    z *= 10;
+    r += static_cast<char>('0' + z / n);
+    z %= n;
+  }
+  return r;
+}
+
+const Zeitfeld& Zeitwerte(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.u_t : zeile == 1 ? d.u1_t : zeile == 2 ? d.u2_t : d.u3_t;
+}
+const Spektrum& Betraege(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.U_re : zeile == 1 ? d.U1_re : zeile == 2 ? d.U2_re : d.U3_re;
+}
+reell Maximum(const Datensaetze& d, int zeile) {
+  return zeile == 0 ? d.Umax : zeile == 1 ? d.U1max : zeile == 2 ? d.U2max : d.U3max;
+}
+
+}  // namespace geometrie
+
 void Bild_loeschen(Canvas& c, const Farbschema& f) {
   const Zeichenstand stand(c);
   stift(c, f.fenster);
@@ -345,8 +450,8 @@ void Punkt_zeichnen(Canvas& c, Farbe rand, int x, int y) {
 }
 
 int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
-  const Spektrum& feld = r == 0 ? d.U_re : r == 1 ? d.U1_re : r == 2 ? d.U2_re : d.U3_re;
-  const reell b = r == 0 ? d.Umax : r == 1 ? d.U1max : r == 2 ? d.U2max : d.U3max;
+  const Spektrum& feld = geometrie::Betraege(d, r);
+  const reell b = geometrie::Maximum(d, r);
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
   // Finite first: an ordered comparison with NaN raises the invalid flag.
   if (!isfinite(b) || b <= 0.0L) return Ya;

@@ -4,6 +4,7 @@
 
 #include "canvas/svg_canvas.h"
 #include "plot/bild.h"
+#include "plot/daten.h"
 
 namespace wb {
 
@@ -28,6 +29,13 @@ std::string Bild_als_Svg(const Einstellungen& s, double massstab) {
   const auto a = std::make_unique<Arbeitsdaten>();
   Bild_zeichnen(c, s, *a);
   return c.dokument(massstab);
+}
+
+std::string Daten_als_Csv(const Einstellungen& s) {
+  RasterCanvas c(BILD_BREITE, BILD_HOEHE);
+  const auto a = std::make_unique<Arbeitsdaten>();
+  Bild_zeichnen(c, s, *a);
+  return Daten_csv(s, *a);
 }
 
 }  // namespace wb

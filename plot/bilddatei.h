@@ -21,4 +21,7 @@ std::unique_ptr<SkalenCanvas> Bild_skaliert(const Einstellungen& s, double k);
 // The same redraw as an SVG document, shown at `massstab` times its size.
 std::string Bild_als_Svg(const Einstellungen& s, double massstab = 1);
 
+// The numbers behind the same redraw, as CSV (plot/daten.h).
+std::string Daten_als_Csv(const Einstellungen& s);
+
 }  // namespace wb

@@ -93,6 +93,19 @@ inline void nur_f(std::string& text, const Signalparameter& p, reell) {
   text += "·t )";
 }
 
+// The tone of free frequency: f_u is the settings' f0. Its description names
+// f0 in kHz, as the option writes it (in zeitfunktion.cpp).
+void f0_text(std::string& text, const Signalparameter& p, reell Ts);
+inline Signalparameter ton(const Einstellungen& s) { return {0.0L, s.f0()}; }
+// sin(2π·f·t) with the whole periods taken off first: f0 up to 500 kHz over
+// the 10 ms of the slowest spectrum would give the sine some 32,000 rad, past
+// the range where sin_x reduces exactly; so the argument stays within ±π, and
+// the window and the page share every rounding.
+inline reell sinus_frei(reell t, const Signalparameter& p) {
+  const reell perioden = p.f_u * t;
+  return sin_x(zwei_pi * (perioden - reell(nint(perioden))));
+}
+
 // Signals of one period: Tau so large that the exponential factor is 1 to
 // within 1e-10 (it stays in the formula all the same).
 template <int F>
@@ -193,6 +206,8 @@ inline constexpr Signal SIGNALE[] = {
      [](reell t, const Signalparameter&) -> reell {
        return t <= katalog::us64 ? cos_x(katalog::omega_15k * t) : 0.0L;
      }},
+    // The tone of free frequency, 1 V from t = 0 through the whole span.
+    {"18: Sinus, f0 frei", katalog::S, katalog::f0_text, katalog::ton, katalog::sinus_frei},
 #ifdef WELLENBILD_PROBESIGNAL
 // Only in a test build: one more row, to show that a row is all a signal needs.
 #include WELLENBILD_PROBESIGNAL

@@ -1,8 +1,10 @@
 #include "signal/signale.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "signal/fenster.h"
 #include "signal/fft.h"
 #include "signal/zahlformat.h"
 #include "signal/zeitfunktion.h"
@@ -39,11 +41,14 @@ reell zeitpunkt(int i, reell rate) { return reell(i) / rate; }
 }  // namespace
 
 bool Gleiches_Integral(const Einstellungen& a, const Einstellungen& b) {
-  return a.u_nr == b.u_nr && a.fs == b.fs && a.f_Achse == b.f_Achse;
+  if (!(a.u_nr == b.u_nr && a.fs == b.fs && a.f_Achse == b.f_Achse)) return false;
+  // The parameters from other settings (the tone's f0).
+  const Signalparameter pa = Signal_parameter(a), pb = Signal_parameter(b);
+  return pa.Tau == pb.Tau && pa.f_u == pb.f_u;
 }
 
 bool Gleiche_Rechnung(const Einstellungen& a, const Einstellungen& b) {
-  return Gleiches_Integral(a, b) && a.N == b.N;
+  return Gleiches_Integral(a, b) && a.N == b.N && a.fenster == b.fenster && a.DFT_laenge() == b.DFT_laenge();
 }
 
 void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze& d, bool integral_behalten) {
@@ -93,34 +98,46 @@ void Signale_berechnen(const Einstellungen& s, std::string& Text_u, Datensaetze&
   FFT(9, d.U1_re, d.U1_im);
   d.U1max = Betraege(d.U1_re, d.U1_im, 512);
 
-  // 9: rectangular window of N samples.
+  // The window's weights; the rectangle multiplies by nothing, so that its
+  // data sets come out of exactly the operations they always did.
+  const bool rechteck = s.fenster == Fensterform::Rechteck;
+  std::array<reell, 128> w;
+  if (!rechteck)
+    for (int n = 0; n <= N - 1; ++n) w[static_cast<std::size_t>(n)] = Fensterwert(s.fenster, n, N);
+  const auto gewichtet = [&](int n, reell v) { return rechteck ? v : v * w[static_cast<std::size_t>(n)]; };
+
+  // 9: the window of N samples, weighted.
   const int K2 = static_cast<int>(nint(t_max / Ts));
-  for (int n = 0; n <= K2; ++n) d.u2_t[n] = n <= N - 1 ? d.u1_t[n] : 0.0L;
+  for (int n = 0; n <= K2; ++n) d.u2_t[n] = n <= N - 1 ? gewichtet(n, d.u1_t[n]) : 0.0L;
 
   // 10: the same N samples, zero-filled to 512 (step 2 left the rest at 0).
-  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = u(zeitpunkt(i, fs), par);
+  for (int i = 0; i <= N - 1; ++i) d.U2_re[i + 1] = gewichtet(i, u(zeitpunkt(i, fs), par));
   FFT(9, d.U2_re, d.U2_im);
   d.U2max = Betraege(d.U2_re, d.U2_im, 512);
 
-  // 11: periodic continuation. Each loop reads only final entries, so the
-  // copies chain. A window longer than the axis (N - 1 > K2) has samples that
-  // the display array does not hold: to the left those are evaluated, the same
-  // samples u(j/fs) that step 12 transforms, not the zeros above K2.
+  // 11: periodic continuation of the DFT's block, the N samples and L - N
+  // zeros (L = N but with a longer DFT). Each loop reads only final entries,
+  // so the copies chain. A block longer than the axis (L - 1 > K2) has
+  // samples that the display array does not hold: to the left those are
+  // evaluated, the same samples u(j/fs) that step 12 transforms, or the
+  // block's zeros, not the zeros above K2.
+  const int L = s.DFT_laenge();
   for (int n = 0; n <= K2; ++n) {
     if (n <= N - 1) d.u3_t[n] = d.u2_t[n];
   }
   const int K1 = static_cast<int>(nint(t_min / Ts));
   for (int n = -1; n >= K1; --n) {
-    const int j = n + N;
-    d.u3_t[n] = j <= K2 ? d.u3_t[j] : u(zeitpunkt(j, fs), par);
+    const int j = n + L;
+    d.u3_t[n] = j <= K2 ? d.u3_t[j] : j <= N - 1 ? gewichtet(j, u(zeitpunkt(j, fs), par)) : 0.0L;
   }
-  for (int n = N; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - N];
+  for (int n = L; n <= K2; ++n) d.u3_t[n] = d.u3_t[n - L];
 
-  // 12: the DFT line spectrum of the N samples.
-  const int m = static_cast<int>(nint(log10(reell(N)) / log10(reell(2))));
-  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = u(zeitpunkt(i, fs), par);
+  // 12: the DFT line spectrum of the block: the N samples, then zeros (step
+  // 2 left them).
+  const int m = static_cast<int>(nint(log10(reell(L)) / log10(reell(2))));
+  for (int i = 0; i <= N - 1; ++i) d.U3_re[i + 1] = gewichtet(i, u(zeitpunkt(i, fs), par));
   FFT(m, d.U3_re, d.U3_im);
-  d.U3max = Betraege(d.U3_re, d.U3_im, N);
+  d.U3max = Betraege(d.U3_re, d.U3_im, L);
 }
 
 }  // namespace wb

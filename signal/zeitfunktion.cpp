@@ -17,6 +17,17 @@ void Tau_in_T(std::string& text, const Signalparameter& p, reell Ts) {
 // Three significant digits fit the short-string buffer: no allocation.
 void f_u_text(std::string& text, const Signalparameter& p) { text += wissenschaftlich3(p.f_u); }
 
+void f0_text(std::string& text, const Signalparameter& p, reell) {
+  // Four decimals in kHz are exact in units of 0.1 Hz; trailing zeros go, as
+  // the option writes the value.
+  std::string khz = fest(p.f_u / 1000, 0, 4);
+  while (khz.back() == '0') khz.pop_back();
+  if (khz.back() == '.') khz.pop_back();
+  text += "f0·t )   [ f0 = ";
+  text += khz;
+  text += " kHz ]";
+}
+
 }  // namespace katalog
 
 namespace {

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "alle_einstellungen.h"
 #include "signal/datensaetze.h"
+#include "signal/fenster.h"
 #include "signal/signale.h"
 #include "signal/zeitfunktion.h"
 #include "wahl.h"
@@ -329,6 +331,155 @@ TEST(Signale_berechnen, AlleEinstellungen) {
       ASSERT_EQ(s.max, groesster);
     }
   });
+}
+
+// The windows in their periodic form, w(n/N), against the closed forms with
+// 22 digits; n = N - 1 tells the periodic form from the symmetric one (which
+// would end in w = 0, or 0.08).
+TEST(Fenster, GeschlosseneFormenAnEinigenStellen) {
+  const struct {
+    Fensterform form;
+    long double w[5];  // at n = 0, 5, 16, 32, 63 of N = 64
+  } faelle[] = {
+      {Fensterform::Rechteck, {1.0L, 1.0L, 1.0L, 1.0L, 1.0L}},
+      {Fensterform::Hann, {0.0L, 0.05903936782582248514362L, 0.5L, 1.0L, 0.002407636663901556877582L}},
+      {Fensterform::Hamming, {0.08L, 0.1343162183997566863321L, 0.54L, 1.0L, 0.08221502573078943232738L}},
+      {Fensterform::Blackman, {0.0L, 0.02348498646739066312305L, 0.34L, 1.0L, 0.0008704590961599928076761L}},
+  };
+  const int n[5] = {0, 5, 16, 32, 63};
+  for (const auto& f : faelle)
+    for (int i = 0; i < 5; ++i)
+      EXPECT_NEAR(static_cast<double>(Fensterwert(f.form, n[i], 64) - f.w[i]), 0.0, 1e-18)
+          << static_cast<int>(f.form) << " n = " << n[i];
+}
+
+// A tone on bin 8 of 64 samples: under Hann its DFT has exactly three lines,
+// 1/2, 1, 1/2 (the periodic form's own property), under Blackman five; the
+// rectangle one.
+TEST(Fenster, EinTonAufEinerLinieGibtDreiLinienUnterHann) {
+  const struct {
+    Fensterform form;
+    std::vector<std::pair<int, long double>> linien;  // bin offset from the tone, share of the maximum
+  } faelle[] = {
+      {Fensterform::Rechteck, {{0, 1.0L}}},
+      {Fensterform::Hann, {{-1, 0.5L}, {0, 1.0L}, {1, 0.5L}}},
+      {Fensterform::Hamming, {{-1, 0.23L / 0.54L}, {0, 1.0L}, {1, 0.23L / 0.54L}}},
+      {Fensterform::Blackman,
+       {{-2, 0.04L / 0.42L}, {-1, 0.25L / 0.42L}, {0, 1.0L}, {1, 0.25L / 0.42L}, {2, 0.04L / 0.42L}}},
+  };
+  for (const auto& f : faelle) {
+    Einstellungen v = wb_test::Wahl(18, 1000, 64);
+    v.f0_zehntel_Hz = 1250000;  // 125 kHz = 8 fs / 64
+    v.fenster = f.form;
+    Lauf lauf;
+    const Datensaetze& d = lauf(v);
+    for (int k = 0; k < 64; ++k) {
+      // The tone's mirror at 64 - 8 has lines of its own.
+      const int von_ton = std::abs(k - 8) < std::abs(k - 56) ? k - 8 : k - 56;
+      long double soll = 0.0L;
+      for (const auto& [versatz, anteil] : f.linien)
+        if (versatz == von_ton) soll = anteil;
+      EXPECT_NEAR(static_cast<double>(d.U3_re[k + 1] / d.U3max - soll), 0.0, 1e-12)
+          << static_cast<int>(f.form) << " bin " << k;
+    }
+  }
+}
+
+// The tone under every window, DFT length, window length and rate, at both
+// ends of f0: u2 is u1 weighted by the closed form, u3 the block of the N
+// weighted samples and M - N zeros repeated with period M, and |U3| the
+// M-point DFT of that block (a direct sum at three bins).
+TEST(Signale_berechnen, FensterUndDftLaengeInAllenEinstellungen) {
+  Lauf lauf;
+  long laeufe = 0;
+  wb_test::Alle_einstellungen(
+      {{"signal", "18"}, {"axis", "variabel"}, {"rows", "0"}, {"scale", "linear"}, {"scheme", "white"}},
+      [&](const Einstellungen& v) {
+        if (HasFatalFailure()) return;
+        ++laeufe;
+        SCOPED_TRACE(Fragment(v));
+        const Datensaetze& d = lauf(v);
+        const int N = v.N, L = v.DFT_laenge();
+        const long double pi = 3.14159265358979323846264338327950288L;
+        const auto w = [&](int n) -> long double {
+          const long double x = 2 * pi * n / N;
+          switch (v.fenster) {
+            case Fensterform::Rechteck:
+              break;
+            case Fensterform::Hann:
+              return 0.5L - 0.5L * std::cos(x);
+            case Fensterform::Hamming:
+              return 0.54L - 0.46L * std::cos(x);
+            case Fensterform::Blackman:
+              return 0.42L - 0.5L * std::cos(x) + 0.08L * std::cos(2 * x);
+          }
+          return 1.0L;
+        };
+        const Signalparameter p = Signal_parameter(v);
+        const auto probe = [&](int n) {
+          return Zeitfunktion(v.u_nr, static_cast<long double>(n) / v.fs, p) * w(n);
+        };
+        const int K1 = static_cast<int>(std::lrint(t_min / v.Ts()));
+        const int K2 = static_cast<int>(std::lrint(t_max / v.Ts()));
+        for (int n = 0; n <= K2; ++n)
+          ASSERT_NEAR(static_cast<double>(d.u2_t[n]), n < N ? static_cast<double>(d.u1_t[n] * w(n)) : 0.0,
+                      1e-15)
+              << n;
+        for (int n = K1; n <= K2; ++n) {
+          const int j = ((n % L) + L) % L;
+          ASSERT_NEAR(static_cast<double>(d.u3_t[n]), j < N ? static_cast<double>(probe(j)) : 0.0, 1e-15)
+              << n;
+        }
+        long double groesster = 0.0L;
+        for (int k = 1; k <= 4096; ++k) {
+          if (k > L) {
+            ASSERT_EQ(d.U3_re[k], 0.0L) << k;
+          }
+          groesster = std::max(groesster, d.U3_re[k]);
+        }
+        ASSERT_EQ(d.U3max, groesster);
+        for (int k : {0, 1, L / 2 - 1}) {
+          long double re = 0.0L, im = 0.0L;
+          for (int n = 0; n < N; ++n) {
+            const long double phi = 2 * pi * static_cast<long double>(k) * n / L;
+            re += probe(n) * std::cos(phi);
+            im -= probe(n) * std::sin(phi);
+          }
+          ASSERT_NEAR(static_cast<double>(d.U3_re[k + 1]), static_cast<double>(std::hypot(re, im)),
+                      1e-12 * static_cast<double>(d.U3max))
+              << "bin " << k;
+        }
+      },
+      {"window", "dft", "ton"});
+  EXPECT_EQ(laeufe, 7L * 5 * 4 * 11 * 2);
+}
+
+// What the computation reads: a sparing redraw computes anew exactly when the
+// data sets would change.
+TEST(Signale_berechnen, GleicheRechnungKenntFensterDftLaengeUndTon) {
+  const auto mit = [](const char* fragment) {
+    Einstellungen s;
+    EXPECT_TRUE(Fragment_lesen(fragment, s).empty()) << fragment;
+    return s;
+  };
+  const struct {
+    const char* a;
+    const char* b;
+    bool rechnung, integral;
+  } faelle[] = {
+      {"signal=18", "signal=18&window=hann", false, true},
+      {"signal=18&n=64", "signal=18&n=64&dft=512", false, true},
+      {"signal=18&n=64", "signal=18&n=64&dft=64", true, true},  // a length up to N is N
+      {"signal=18&n=64", "signal=18&n=64&dft=32", true, true},
+      {"signal=18&dft=512&n=64", "signal=18&dft=512&n=128", false, true},
+      {"signal=18", "signal=18&ton=164.0625", false, false},
+      {"signal=1", "signal=1&ton=164.0625", true, true},  // f0 is only the tone's
+      {"signal=18&scale=db&window=blackman", "signal=18&window=blackman&rows=3", true, true},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Gleiche_Rechnung(mit(f.a), mit(f.b)), f.rechnung) << f.a << " / " << f.b;
+    EXPECT_EQ(Gleiches_Integral(mit(f.a), mit(f.b)), f.integral) << f.a << " / " << f.b;
+  }
 }
 
 }  // namespace

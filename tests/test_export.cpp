@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "alle_einstellungen.h"
 #include "app/bildflaeche.h"
 #include "app/rasterbild.h"
 #include "app/tform1.h"
@@ -393,10 +394,58 @@ TEST(ExportSvg, TheDensestPictureStaysSmall) {
   EXPECT_TRUE(test::xml_fehler(svg).isEmpty());
 }
 
+// The numbers behind the picture: the file is the data of the redraw, whole,
+// with its header; an existing file is replaced as a picture is.
+TEST(ExportCsv, TheFileIsTheDataOfThePicture) {
+  QTemporaryDir dir;
+  const QString csv = dir.filePath("daten.CSV");
+  {
+    QFile alt(csv);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\n");
+  }
+  const Lauf r = exportieren({"--signal", "18", "--n", "64", "--ton", "164.0625", "--window", "hann", "--dft",
+                              "512", "--rows", "3", "--scale", "db", "-o", csv});
+  ASSERT_EQ(r.rc, 0) << r.fehler.toStdString();
+  Einstellungen s;
+  ASSERT_TRUE(Fragment_lesen("signal=18&n=64&ton=164.0625&window=hann&dft=512&rows=3&scale=db", s).empty());
+  QFile f(csv);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray inhalt = f.readAll();
+  EXPECT_TRUE(inhalt.startsWith("row,quantity,x,value\n"));
+  EXPECT_EQ(inhalt.toStdString(), Daten_als_Csv(s));
+}
+
+// Every command "Befehl kopieren" writes with the extensions reads back as
+// the same settings.
+TEST(ExportAufruf, TheCommandOfEverySettingOfTheExtensionsReadsBackTheSame) {
+  long gelesen = 0;
+  wb_test::Alle_einstellungen(
+      {{"fs", "50"}, {"rows", "3"}, {"scale", "db"}, {"axis", "fest"}, {"scheme", "black"}},
+      [&](const Einstellungen& s) {
+        const std::string befehl = Befehl(s);
+        std::vector<std::string> teile;
+        for (std::size_t a = befehl.find(' ') + 1, e; a < befehl.size(); a = e + 1) {
+          e = std::min(befehl.find(' ', a), befehl.size());
+          teile.push_back(befehl.substr(a, e - a));
+        }
+        const Aufruf a = Aufruf_lesen(std::vector<std::string_view>(teile.begin(), teile.end()));
+        ASSERT_EQ(a.art, Aufruf::Art::Auftrag) << befehl << ": " << a.meldung;
+        EXPECT_EQ(a.auftrag.bild, s) << befehl;
+        ++gelesen;
+      },
+      {"window", "dft", "ton"});
+  EXPECT_EQ(gelesen, static_cast<long>(SIGNALE_ANZAHL) * 5 * 4 * 11 * 2);
+}
+
 // ---------------------------------------------------------------------------
 // The command line.
 
 TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) {
+  Einstellungen mit_erweiterungen;
+  mit_erweiterungen.fenster = Fensterform::Hann;
+  mit_erweiterungen.M = 512;
+  mit_erweiterungen.f0_zehntel_Hz = 1640625;
   struct F {
     std::vector<std::string_view> a;
     Einstellungen w;
@@ -412,6 +461,9 @@ TEST(ExportAufruf, ReadsEveryOptionInBothSpellingsAndDefaultsToTheWindowsStart) 
        Wahl(1, 250, 128, 0, true, false, true),
        Dateiformat::BMP},
       {{"-o", "d.PNG"}, Einstellungen{}, Dateiformat::PNG},
+      {{"--window=Hann", "--dft", "512", "--ton", "164.0625", "-o", "f.csv"},
+       mit_erweiterungen,
+       Dateiformat::CSV},
       {{"--output", "e.pNg"}, Einstellungen{}, Dateiformat::PNG},
   };
   for (const F& f : faelle) {
@@ -518,6 +570,7 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
   const std::string signale = "1 to " + std::to_string(SIGNALE_ANZAHL),
                     eins_zu_viel = std::to_string(SIGNALE_ANZAHL + 1);
   const std::string steuerzeichen = "--signal 6?7: the signal is one of " + signale;
+  const std::string leer = "--signal '': the signal is one of " + signale;
   const F faelle[] = {
       {{"--signal", QString::fromStdString(eins_zu_viel), "-o", "x.png"}, signale.c_str()},
       {{"--signal", "six", "-o", "x.png"}, signale.c_str()},
@@ -536,22 +589,31 @@ TEST(ExportAufruf, BadArgumentsGiveOneLineNamingTheAllowedValuesExit2AndWriteNot
         "-o", "x.png"},
        steuerzeichen.c_str()},
       {{"--colour", "red", "-o", "x.png"},
-       "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},
-      {{"x.png"}, "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --zoom, -o"},
+       "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --window, --dft, --ton, --zoom, -o"},
+      {{"x.png"},
+       "--signal, --fs, --n, --rows, --scale, --axis, --scheme, --window, --dft, --ton, --zoom, -o"},
       {{"--zoom", "9", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"--zoom=0.25", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"--zoom", "1e1", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"--zoom", "-2", "-o", "x.png"}, "the zoom is a number from 0.5 to 8"},
       {{"-o", "x.png", "--zoom"}, "the zoom is a number from 0.5 to 8"},
       // An empty or blank value shows in quotes.
-      {{"--signal=", "-o", "x.png"}, "--signal '': the signal is one of 1 to 17"},
+      {{"--signal=", "-o", "x.png"}, leer.c_str()},
       {{"--fs", " ", "-o", "x.png"}, "--fs ' ': "},
       {{"--zoom", "", "-o", "x.png"}, "--zoom '': the zoom is a number"},
       {{"--help=1"}, "--help takes no value: 1; write --help alone"},
       {{"--help="}, "--help takes no value: ''"},
-      {{"--signal", "6"}, ".png, .bmp or .svg"},
-      {{"-o", "x.jpg"}, ".png, .bmp or .svg"},
-      {{"-o", ""}, ".png, .bmp or .svg"},
+      {{"--signal", "6"}, ".png, .bmp, .svg or .csv"},
+      {{"-o", "x.jpg"}, ".png, .bmp, .svg or .csv"},
+      {{"-o", ""}, ".png, .bmp, .svg or .csv"},
+      // The extensions: a fifth decimal is refused, not rounded.
+      {{"--ton", "164.06251", "-o", "x.png"},
+       "--ton 164.06251: f0/kHz is a number from 0.1 to 500 with at most 4 decimals"},
+      {{"--ton", "0.05", "-o", "x.csv"}, "from 0.1 to 500"},
+      {{"--dft", "100", "-o", "x.png"}, "n, 8, 16, 32, 64, 128, 256, 512, 1024, 2048 or 4096"},
+      {{"--window", "kaiser", "-o", "x.png"}, "rechteck, hann, hamming or blackman"},
+      {{"-o", "fehlt/x.csv"}, "No such file or directory"},
+      {{"-o", "gross.csv"}, "File too large", 4096},
       {{"--fs", "300", "-o", "alt.png"}, "1000, 500"},
       {{"-o", "fehlt/x.png"}, "No such file or directory"},
       {{"-o", "alt.png/x.png"}, "Not a directory"},
@@ -634,7 +696,7 @@ TEST(ExportAufruf, MessagesShowEveryByteAsValidUtf8AndKeepTheFullValue) {
     std::string erwartet;  // the whole message
   };
   const F faelle[] = {
-      {{"--signal", "\xff"}, "--signal \\xff: the signal is one of 1 to 17"},
+      {{"--signal", "\xff"}, "--signal \\xff: the signal is one of 1 to " + std::to_string(SIGNALE_ANZAHL)},
       {{"--scale", "gr\xfcn"}, "--scale gr\\xfcn: the scale is linear or db"},
       // An overlong '/', a surrogate, beyond U+10FFFF, a sequence cut short.
       {{"--axis", "\xc0\xaf|\xed\xa0\x80|\xf4\x90\x80\x80|\xe2\x82"},

@@ -311,18 +311,28 @@ TEST(Optionen, TheSettingsInWordsNameEachOptionInWords) {
   EXPECT_EQ(In_worten(Einstellungen{}),
             "Signal 1: Rechteck- Impuls  Breite 50us, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), "
             "Betrag linear, f-Achse variabel. Zeitfunktion : Rechteckimpuls [ Breite 50 us ]");
-  // Every value of every option that the words say changes them; the
+  // Every value of every option but the start's that the words say changes
+  // them (a range with decimals at its two ends, as the sweeps take it); the
   // colours they leave out.
   for (const Option& o : OPTIONEN) {
-    for (std::int64_t i = 1; i < o.anzahl(); ++i) {
+    for (const std::string& wert : wb_test::Sweepwerte(o)) {
+      if (wert == o.wert(Einstellungen{})) continue;
       Einstellungen s;
-      ASSERT_EQ(Option_setzen(s, o.name, o.wert_nr(i)), Wahlergebnis::Gesetzt);
+      ASSERT_EQ(Option_setzen(s, o.name, wert), Wahlergebnis::Gesetzt);
       if (o.worte)
-        EXPECT_NE(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << o.wert_nr(i);
+        EXPECT_NE(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << wert;
       else
-        EXPECT_EQ(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << o.wert_nr(i);
+        EXPECT_EQ(In_worten(s), In_worten(Einstellungen{})) << o.name << "=" << wert;
     }
   }
+  // The extensions are said once they are off their start values.
+  Einstellungen s;
+  ASSERT_TRUE(Fragment_lesen("signal=18&window=hann&dft=512&ton=164.0625", s).empty());
+  EXPECT_EQ(
+      In_worten(s),
+      "Signal 18: Sinus, f0 frei, fs = 1000 kHz, N = 128, nur Zeile 0 (u(t) und |U(f)|), Betrag linear, "
+      "f-Achse variabel, Hann-Fenster, DFT-L\u00e4nge M = 512, f0 = 164.0625 kHz. Zeitfunktion : u ( t ) = "
+      "1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = 164.0625 kHz ]");
 }
 
 // Every control the keyboard reaches has a name in words for screen readers,

@@ -16,28 +16,28 @@
 namespace wb {
 namespace {
 
-TEST(Probe, TheEighteenthSignalIsInTheListTheHelpTheLinksAndTheWords) {
-  ASSERT_EQ(SIGNALE_ANZAHL, 18);
+TEST(Probe, TheNineteenthSignalIsInTheListTheHelpTheLinksAndTheWords) {
+  ASSERT_EQ(SIGNALE_ANZAHL, 19);
   const Steuerelement& liste = Steuerelement_von("CBu");
-  ASSERT_EQ(liste.eintraege.size(), 18u);
-  EXPECT_STREQ(liste.eintraege[17], "18: Probe, Sinus 25 kHz");
+  ASSERT_EQ(liste.eintraege.size(), 19u);
+  EXPECT_STREQ(liste.eintraege[18], "19: Probe, Sinus 25 kHz");
 
   const Option& signal = *Option_suchen("signal");
-  EXPECT_EQ(signal.anzahl(), 18);
-  EXPECT_EQ(signal.erlaubt(), "the signal is one of 1 to 18");
+  EXPECT_EQ(signal.anzahl(), 19);
+  EXPECT_EQ(signal.erlaubt(), "the signal is one of 1 to 19");
   const std::string hilfe = Hilfetext();
-  EXPECT_NE(hilfe.find("u(t)=: 1 to 18"), std::string::npos) << hilfe;
-  EXPECT_NE(hilfe.find("\n                 18: Probe, Sinus 25 kHz\n"), std::string::npos) << hilfe;
+  EXPECT_NE(hilfe.find("u(t)=: 1 to 19"), std::string::npos) << hilfe;
+  EXPECT_NE(hilfe.find("\n                 19: Probe, Sinus 25 kHz\n"), std::string::npos) << hilfe;
 
   Einstellungen s;
-  ASSERT_TRUE(Fragment_lesen("signal=18&rows=2", s).empty());
-  EXPECT_EQ(s.u_nr, 17);
-  EXPECT_EQ(Fragment(s), "signal=18&fs=1000&n=128&rows=2&scale=linear&axis=variabel&scheme=white");
-  EXPECT_EQ(Befehl(s).find(" --signal 18 "), 17u);
-  EXPECT_EQ(In_worten(s).substr(0, 31), "Signal 18: Probe, Sinus 25 kHz,");
+  ASSERT_TRUE(Fragment_lesen("signal=19&rows=2", s).empty());
+  EXPECT_EQ(s.u_nr, 18);
+  EXPECT_EQ(Fragment(s), "signal=19&fs=1000&n=128&rows=2&scale=linear&axis=variabel&scheme=white");
+  EXPECT_EQ(Befehl(s).find(" --signal 19 "), 17u);
+  EXPECT_EQ(In_worten(s).substr(0, 31), "Signal 19: Probe, Sinus 25 kHz,");
   EXPECT_NE(In_worten(s).find("sin( 2\u00b7pi\u00b72.50E+004\u00b7t )"), std::string::npos) << In_worten(s);
-  EXPECT_NEAR(static_cast<double>(Zeitfunktion(17, 10e-6L, Signal_parameter(s))), 1.0, 1e-9);  // sin(pi/2)
-  EXPECT_EQ(Fragment_lesen("signal=19", s).size(), 1u);
+  EXPECT_NEAR(static_cast<double>(Zeitfunktion(18, 10e-6L, Signal_parameter(s))), 1.0, 1e-9);  // sin(pi/2)
+  EXPECT_EQ(Fragment_lesen("signal=20", s).size(), 1u);
 }
 
 TEST(Probe, TheNewOptionIsInTheHelpTheLinksOffItsDefaultAndTheSweeps) {
@@ -53,9 +53,9 @@ TEST(Probe, TheNewOptionIsInTheHelpTheLinksOffItsDefaultAndTheSweeps) {
   EXPECT_TRUE(Fragment_lesen(Fragment(s), zurueck).empty());
   EXPECT_EQ(zurueck, s);
   EXPECT_NE(In_worten(s).find(", Probe black. "), std::string::npos) << In_worten(s);
-  // The sweeps of the all-settings tests: 18 signals, and the new option's
+  // The sweeps of the all-settings tests: 19 signals, and the new option's
   // two values with each setting.
-  EXPECT_EQ(wb_test::Einstellungen_anzahl({{"rows", "3"}}), 18L * 7 * 5 * 2 * 2 * 2 * 2);
+  EXPECT_EQ(wb_test::Einstellungen_anzahl({{"rows", "3"}}), 19L * 7 * 5 * 2 * 2 * 2 * 2);
   long schwarz_ohne_probe = 0;
   wb_test::Alle_einstellungen({{"rows", "3"}}, [&](const Einstellungen& e) {
     if (!e.Hintergrund_weiss && Fragment(e).find("probe=black") == std::string::npos) ++schwarz_ohne_probe;

@@ -78,6 +78,10 @@ constexpr Werte kWerte[] = {
     {16, {0.5555702330196022247428L, -0.9807852804032304491262L, -0.2902846772544623676362L,
           0.9238795325112867561282L, 0.0L, 0.0L},
      "Zeitfunktion : u ( t ) = 1 V \u00b7 cos( 2\u00b7pi\u00b71.56E+004\u00b7t )"},
+    // The tone at its start value, f0 = 10 kHz.
+    {17, {0.5877852522924731291687L, 0.9510565162951535721164L, 0.3090169943749474241023L,
+          -0.5877852522924731291687L, -0.9510565162951535721164L, 0.0L},
+     "Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = 10 kHz ]"},
 };
 // clang-format on
 
@@ -96,6 +100,23 @@ TEST(Zeitfunktion, KatalogwerteAllerSignale) {
       EXPECT_NEAR(static_cast<double>(Zeitfunktion(nr, kZeiten[j], p) - w.u[j]), 0.0, 5e-18)
           << "signal " << w.nr << " at t = " << static_cast<double>(kZeiten[j]);
     }
+  }
+}
+
+// The tone far past the range where sin_x reduces exactly: f0 = 500 kHz over
+// the 10 ms of the slowest spectrum is some 31,000 rad. At t = 161/2^14 s the
+// periods f0·t are exact, so the value is the sine of their fraction.
+TEST(Zeitfunktion, DerTonBleibtBeiHohemF0UndLangerZeitGenau) {
+  const struct {
+    std::int32_t zehntel_Hz;
+    long double u;
+  } faelle[] = {{5000000, 0.8760700941954066070958L}, {1640625, 0.9212904941976344986016L}};
+  for (const auto& f : faelle) {
+    Einstellungen s;
+    s.u_nr = 17;
+    s.f0_zehntel_Hz = f.zehntel_Hz;
+    EXPECT_NEAR(static_cast<double>(Zeitfunktion(17, 161.0L / 16384, Signal_parameter(s)) - f.u), 0.0, 5e-18)
+        << f.zehntel_Hz;
   }
 }
 
@@ -219,6 +240,26 @@ TEST(Zeitfunktion_text, AlleBeschreibungenBei1000kHz) {
   }
 }
 
+// The tone's line names f0 in kHz as the option writes it: exact, without
+// trailing zeros.
+TEST(Zeitfunktion_text, DerTonNenntF0WieDieOption) {
+  const struct {
+    std::int32_t zehntel_Hz;
+    const char* f0;
+  } faelle[] = {
+      {1640625, "164.0625"}, {1000, "0.1"}, {5000000, "500"}, {125000, "12.5"}, {4999999, "499.9999"}};
+  for (const auto& f : faelle) {
+    Einstellungen s;
+    s.u_nr = 17;
+    s.f0_zehntel_Hz = f.zehntel_Hz;
+    std::string text;
+    Zeitfunktion_text(17, s.Ts(), Signal_parameter(s), text);
+    EXPECT_EQ(text,
+              std::string("Zeitfunktion : u ( t ) = 1 V \u00b7 sin( 2\u00b7pi\u00b7f0\u00b7t )   [ f0 = ") +
+                  f.f0 + " kHz ]");
+  }
+}
+
 TEST(Zeitfunktion_text, AbklingkonstanteFolgtDerAbtastrate) {
   const struct {
     int khz;
@@ -248,7 +289,7 @@ TEST(Signal_parameter, ParameterJeSignal) {
     long double Tau, f_u;
   } faelle[] = {{0, 0.0L, 0.0L},      {5, 4e-5L, 20000.0L}, {6, 30.0L * (1.0L / 50000.0L), 20000.0L},
                 {7, 1e6L, 10000.0L},  {8, 1e6L, 20000.0L},  {11, 4e-5L, 0.0L},
-                {15, 1e6L, 31250.0L}, {16, 1e6L, 15625.0L}};
+                {15, 1e6L, 31250.0L}, {16, 1e6L, 15625.0L}, {17, 0.0L, 10000.0L}};
   for (const auto& f : faelle) {
     const Signalparameter p = parameter_bei(static_cast<std::uint8_t>(f.nr), 50000.0L);
     EXPECT_EQ(p.Tau, f.Tau) << f.nr;
