@@ -5,7 +5,11 @@
 // pixel ratio, drawn anew at the device's pixels by the painter for every
 // scale (canvas/skalen_canvas.h), never enlarged; and it has the picture's
 // own menu: copy, save, the data, the export command, the second control
-// row, and "Von vorn".
+// row, and "Von vorn". Pointed at (or stepped through with the keys once it
+// has the focus), it shows the values of the nearest point, sample or line
+// over the picture, never in it: copies, files and captures hold the
+// picture alone.
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "app/dialoge.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/skalen_canvas.h"
+#include "plot/ablesen.h"
 #include "plot/bild.h"
 #include "signal/einstellungen.h"
 
@@ -20,6 +25,9 @@ class QAction;
 class QMenu;
 
 namespace wb {
+
+// The colour of the mark on the point read: one the picture does not use.
+QColor Ablesefarbe(const Einstellungen& s);
 
 // The picture's plot area: the canvas above the control row.
 inline constexpr int FLAECHE_HOEHE = 686;
@@ -52,6 +60,23 @@ class Bildflaeche : public QWidget {
   void Befehl_kopieren();
   void Menue_zeigen(const QPoint& global);
 
+  // The reading shown (gefunden false: none), and whether it is on the
+  // screen now.
+  const Ablesung& ablesung() const { return ablesung_; }
+  bool ablesung_sichtbar() const { return ablesung_.gefunden && !verborgen_; }
+  // While it lives (a screen capture grabbing), no reading on the screen.
+  class Ohne_ablesung {
+   public:
+    explicit Ohne_ablesung(Bildflaeche& b);
+    ~Ohne_ablesung();
+    Ohne_ablesung(const Ohne_ablesung&) = delete;
+    Ohne_ablesung& operator=(const Ohne_ablesung&) = delete;
+
+   private:
+    Bildflaeche& b_;
+    bool vorher_;
+  };
+
   const RasterCanvas& canvas() const { return canvas_; }
   const Arbeitsdaten& arbeitsdaten() const { return a_; }
   // The settings of the picture shown.
@@ -80,10 +105,26 @@ class Bildflaeche : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // At the normal size on a screen of ratio 1: the canvas's own pixels.
   bool eins_zu_eins() const;
+  // A point of the widget in the picture's pixels, and the middle of a
+  // picture pixel in the widget.
+  QPoint bildpunkt(QPointF p) const;
+  QPointF widgetpunkt(int x, int y) const;
+  // The reading at a point of the widget (the pointer), or from the keys.
+  void ablesen_bei(QPointF p);
+  void ablesung_setzen(const Ablesung& a, bool vom_zeiger);
+  // After a redraw: the same place read anew in the new picture.
+  void ablesung_erneuern();
+  void ablesung_malen(QPainter& p) const;
   // The scaled picture drawn anew: with the canvas in one redraw, or from the
   // data sets of the last one.
   void skaliert_zeichnen(bool mit_raster);
@@ -100,6 +141,11 @@ class Bildflaeche : public QWidget {
   QString speicherort_;                     // where the picture was saved last
   QString datenort_;                        // where the data were saved last
   int zusatz_ = 0;
+
+  Ablesung ablesung_;
+  bool vom_zeiger_ = false;  // the reading follows the pointer (else the keys)
+  QPointF zeiger_;           // where the pointer read it, in the widget
+  bool verborgen_ = false;
 };
 
 }  // namespace wb

@@ -336,6 +336,8 @@ void TForm1::steuerung_anlegen() {
       fokus.push_back(w);
     }
   }
+  // The picture last: its arrow keys step through the values it shows.
+  fokus.push_back(Bild);
   for (std::size_t i = 0; i + 1 < fokus.size(); ++i) setTabOrder(fokus[i], fokus[i + 1]);
 }
 
@@ -650,7 +652,11 @@ void TForm1::gruppenfarben_setzen(QGroupBox* g) {
   }
 }
 
-void TForm1::Bbitmap() { Bildschirmfoto_speichern(*dialoge_, *greifer_, *this); }
+void TForm1::Bbitmap() {
+  // The values read off the picture are the widget's, not the picture's.
+  const Bildflaeche::Ohne_ablesung ohne(*Bild);
+  Bildschirmfoto_speichern(*dialoge_, *greifer_, *this);
+}
 
 void TForm1::Bild_zeichnen() {
   ++redraws_;
