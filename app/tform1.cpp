@@ -486,10 +486,10 @@ void TForm1::Erweiterungen_umschalten() {
     if (e.reihe != 0)
       if (QWidget* w = findChild<QWidget*>(qtext(e.name))) w->setVisible(erweiterungen_offen_);
   Bild->zusatz_setzen(zusatz_hoehe());
+  QRect client = geometry();
   if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     // Grown by the row, down where the screen leaves room, else up; closed,
     // back by what it grew. Where neither is possible the picture shrinks.
-    QRect client = geometry();
     if (erweiterungen_offen_) {
       const Bildschirm b = primaerer_bildschirm();
       const QRect frei = b.frei.isValid() ? b.frei : b.flaeche;
@@ -505,7 +505,9 @@ void TForm1::Erweiterungen_umschalten() {
     }
     setGeometry(client);
   }
-  ansicht_anordnen();
+  // The controls now; the picture with the new size, where the window
+  // manager gives it later.
+  ansicht_anordnen(size() != client.size());
 }
 
 QRadioButton* TForm1::RGlinear_knopf(int i) const {
@@ -680,7 +682,7 @@ struct Stueck {
 
 }  // namespace
 
-void TForm1::ansicht_anordnen() {
+void TForm1::ansicht_anordnen(bool groesse_folgt) {
   std::vector<Stueck> reihe;
   std::vector<std::pair<QWidget*, QRect>> im_bild;
   bool panel_davor = false;
@@ -752,7 +754,7 @@ void TForm1::ansicht_anordnen() {
     unten = height() - oben;
   }
 
-  Bild->unten_frei_lassen(unten, Bild->size() == size());
+  Bild->unten_frei_lassen(unten, !groesse_folgt && Bild->size() == size());
   Bild->setGeometry(rect());
   // In the picture (the step buttons): at the same spot of the grown or
   // shrunk picture, at their own size.

@@ -142,7 +142,8 @@ class TForm1 : public QWidget {
  private:
   void Bild_zeichnen();
   void steuerung_anlegen();
-  void ansicht_anordnen();
+  // `groesse_folgt`: a new size is on its way, which draws the picture.
+  void ansicht_anordnen(bool groesse_folgt = false);
   // The window's place and size on the screen at its first activation; once
   // more when the window manager's frame turns out other than taken.
   void platzieren();
