@@ -356,28 +356,30 @@ void Bildflaeche::ablesung_malen(QPainter& p) const {
   const Farbschema f = Schema(gezeigt_);
   const QColor text = qfarbe(f.Text), grund = qfarbe(f.fenster);
   p.save();
+  // Grown for a projector, the mark and the values grow with the labels.
+  const double k = std::max(1.0, massstab());
   // The point: a ring around it in a colour the picture does not use, on a
   // ring of the background's, so that it shows on the curve and on the grid.
   const QPointF m = widgetpunkt(ablesung_.x, ablesung_.y);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(grund, 4));
-  p.drawEllipse(m, 6.0, 6.0);
-  p.setPen(QPen(Ablesefarbe(gezeigt_), 2));
-  p.drawEllipse(m, 6.0, 6.0);
+  p.setPen(QPen(grund, 4 * k));
+  p.drawEllipse(m, 6 * k, 6 * k);
+  p.setPen(QPen(Ablesefarbe(gezeigt_), 2 * k));
+  p.drawEllipse(m, 6 * k, 6 * k);
   // The values in a box beside the pointer (the point, for the keys), right
   // and above, turned to stay inside the widget.
   QFont schrift(QStringLiteral("Liberation Sans Narrow"));
-  schrift.setPixelSize(14);
+  schrift.setPixelSize(static_cast<int>(std::lround(14 * k)));
   p.setFont(schrift);
   const QString t = QString::fromStdString(ablesung_.text);
   const QFontMetrics fm(schrift);
-  QRectF kasten(0, 0, fm.horizontalAdvance(t) + 12, fm.height() + 6);
+  QRectF kasten(0, 0, fm.horizontalAdvance(t) + 12 * k, fm.height() + 6 * k);
   const QPointF bei = vom_zeiger_ ? zeiger_ : m;
-  kasten.moveBottomLeft(bei + QPointF(14, -10));
-  if (kasten.right() > width() - 2) kasten.moveRight(bei.x() - 14);
-  if (kasten.top() < 2) kasten.moveTop(bei.y() + 14);
+  kasten.moveBottomLeft(bei + QPointF(14, -10) * k);
+  if (kasten.right() > width() - 2) kasten.moveRight(bei.x() - 14 * k);
+  if (kasten.top() < 2) kasten.moveTop(bei.y() + 14 * k);
   kasten.moveLeft(std::max(2.0, kasten.left()));
-  p.setPen(QPen(text, 1));
+  p.setPen(QPen(text, std::round(k)));
   p.setBrush(grund);
   p.drawRect(kasten.adjusted(0.5, 0.5, -0.5, -0.5));
   p.drawText(kasten, Qt::AlignCenter, t);
