@@ -89,6 +89,37 @@ BENCHMARK(BM_Lauf)
     ->Repetitions(kWiederholungen)
     ->ComputeStatistics("min", kleinster)
     ->ReportAggregatesOnly(true);
+// The extensions' heaviest run: the tone under a Blackman window, a DFT of
+// 4096 points for row 3 (a second transform as long as the Fourier
+// integral's), at 50 kHz on the fixed axis.
+void BM_LaufErweitert(benchmark::State& state) {
+  Einstellungen v = wb_test::Wahl(18, 50, 128, 0, true, true);
+  v.f0_zehntel_Hz = 1640625;
+  v.fenster = Fensterform::Blackman;
+  v.M = static_cast<std::int32_t>(state.range(0));
+  auto d = std::make_unique<Datensaetze>();
+  std::string text;
+  text.reserve(128);
+  Signale_berechnen(v, text, *d);
+  long long allokationen = 0;
+  for (auto _ : state) {
+    const long long vorher = g_allokationen.load(std::memory_order_relaxed);
+    Signale_berechnen(v, text, *d);
+    allokationen += g_allokationen.load(std::memory_order_relaxed) - vorher;
+    benchmark::DoNotOptimize(d->U3max);
+  }
+  state.counters["allocs_per_run"] =
+      benchmark::Counter(static_cast<double>(allokationen) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LaufErweitert)
+    ->Name("Lauf/erweitert_M")
+    ->Arg(0)
+    ->Arg(4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kWiederholungen)
+    ->ComputeStatistics("min", kleinster)
+    ->ReportAggregatesOnly(true);
+
 // Survey of all signals, to confirm which is slowest.
 BENCHMARK(BM_Lauf)
     ->Name("Lauf/je_signal")

@@ -218,9 +218,7 @@ std::string Hilfetext() {
   h += absatz("  -o, --output FILE", "the picture; the extension chooses the format:");
   h += absatz("", ".png or .bmp  the window's pixels, 1017 x 708");
   h += absatz("", ".svg          vector graphics, the labels as outlines");
-  h += absatz("",
-              ".csv          the numbers behind the picture, one line per point, sample or line drawn: "
-              "row,quantity,x,value (u: t in us, volts; U: f in kHz, |U(f)| / U max of its row)");
+  h += absatz("", ".csv          the numbers behind it: row,quantity,x,value");
   h += absatz("  --zoom K",
               "PNG and BMP at K times the size, drawn anew at that size (2 or 3 for print and slides); "
               "the SVG's shown size: 0.5 to 8 (default 1)");

@@ -364,12 +364,20 @@ int Hoechste_linie(const Datensaetze& d, const Einstellungen& s, const Spaltenan
   const int von = anfang[static_cast<std::size_t>(p)], bis = anfang[static_cast<std::size_t>(p + 1)];
   if (von >= bis) return -1;
   const int L = s.DFT_laenge();
-  // The bins repeat after L steps.
-  const int ende = bis - von > L ? von + L : bis;
-  int beste = von;
-  for (int i = von + 1; i < ende; ++i)
-    if (d.U3_re[(i % L) + 1] > d.U3_re[(beste % L) + 1]) beste = i;
-  return beste;
+  // The bins repeat after L steps. Some 400 steps a column on the fixed axis
+  // at 50 kHz: the bin runs along and wraps, without a division a step.
+  const int n = bis - von > L ? L : bis - von;
+  int bin = von % L + 1, beste = 0;
+  reell hoechster = d.U3_re[bin];
+  for (int j = 1; j < n; ++j) {
+    if (++bin > L) bin = 1;
+    const reell v = d.U3_re[bin];
+    if (v > hoechster) {
+      hoechster = v;
+      beste = j;
+    }
+  }
+  return von + beste;
 }
 
 int Erstes_k(const Einstellungen& s, int zeile) {

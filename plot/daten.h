@@ -1,6 +1,8 @@
 #pragma once
 // The numbers behind the picture, as a CSV file: every point, sample and
-// line that the last redraw drew from its data sets, in the rows shown.
+// DFT line in the drawn range of the rows shown, from the data sets of the
+// last redraw; also each line of row 3 where many share a pixel column and
+// the picture draws the highest.
 #include <string>
 
 #include "plot/bild.h"

@@ -193,4 +193,37 @@ TEST_P(AlleEinstellungen, EverySettingWithAllRowsDrawsInsideTheClientAndEndsInTh
 
 INSTANTIATE_TEST_SUITE_P(Signale, AlleEinstellungen, ::testing::Range(0, wb::SIGNALE_ANZAHL));
 
+// The extensions, on the tone at its highest f0 and in dB (the most lines
+// off the axis): every window and DFT length at every rate, length and axis,
+// one test per window so that they run side by side.
+class AlleErweiterungen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AlleErweiterungen, EverySettingDrawsInsideTheClientAndEndsInTheBasicState) {
+  auto a = std::make_unique<wb::Arbeitsdaten>();
+  Grenzcanvas c;
+  int bilder = 0, fehler = 0;
+  const std::initializer_list<wb_test::Festwert> fest = {{"signal", "18"},       {"rows", "3"},
+                                                         {"scale", "db"},        {"scheme", "white"},
+                                                         {"window", GetParam()}, {"ton", "500"}};
+  wb_test::Alle_einstellungen(
+      fest,
+      [&](const wb::Einstellungen& s) {
+        c.beginnen();
+        wb::Bild_zeichnen(c, s, *a);
+        ++bilder;
+        const std::string wo = wb::Fragment(s);
+        if (!c.fehler.empty() && ++fehler <= 20)
+          ADD_FAILURE() << wo << ": drawn outside the client area:\n" << c.fehler;
+        if ((c.pen.style != wb::PenStil::Solid || c.pen.width != 1 ||
+             c.brush.style != wb::BrushStil::Clear) &&
+            ++fehler <= 20)
+          ADD_FAILURE() << wo << ": the redraw ends with a pen or brush other than solid, 1 pixel, clear";
+      },
+      {"dft"});
+  EXPECT_EQ(bilder, 7 * 5 * 2 * 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, AlleErweiterungen,
+                         ::testing::Values("rechteck", "hann", "hamming", "blackman"));
+
 }  // namespace

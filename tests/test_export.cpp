@@ -394,6 +394,29 @@ TEST(ExportSvg, TheDensestPictureStaysSmall) {
   EXPECT_TRUE(test::xml_fehler(svg).isEmpty());
 }
 
+// A DFT of 4096 points on the fixed axis at 50 kHz: 184,321 lines in row 3,
+// some 400 to a pixel column, drawn as one line a column; the SVG stays as
+// small as the densest picture without the extensions.
+TEST(ExportSvg, TheDensestRowOfLinesStaysSmall) {
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("dicht.svg");
+  ASSERT_EQ(exportieren({"--signal", "18", "--fs", "50", "--n", "128", "--rows", "3", "--axis", "fest",
+                         "--dft", "4096", "--window", "blackman", "--scale", "db", "-o", svg})
+                .rc,
+            0);
+  EXPECT_LT(QFileInfo(svg).size(), 1000 * 1000);
+  EXPECT_TRUE(test::xml_fehler(svg).isEmpty());
+  RecordingCanvas c;
+  Einstellungen s;
+  ASSERT_TRUE(Fragment_lesen("signal=18&fs=50&rows=3&axis=fest&dft=4096&scale=db", s).empty());
+  const auto a = std::make_unique<Arbeitsdaten>();
+  Bild_zeichnen(c, s, *a);
+  const auto in_zeile3 = [](const Call& k) { return k.x1 >= 555 && k.y1 > 507 && k.y1 < 677; };
+  EXPECT_LE(std::count_if(c.calls.begin(), c.calls.end(),
+                          [&](const Call& k) { return k.kind == Call::Kind::LineTo && in_zeile3(k); }),
+            2 * 226 + 40);  // a line a column and side, and the panel's axes and grid
+}
+
 // The numbers behind the picture: the file is the data of the redraw, whole,
 // with its header; an existing file is replaced as a picture is.
 TEST(ExportCsv, TheFileIsTheDataOfThePicture) {

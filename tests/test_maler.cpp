@@ -555,22 +555,17 @@ class Vermerkt : public wb::RasterCanvas {
   std::vector<bool> frei_;
 };
 
-TEST(SkalenCanvas, AtScaleOneThePainterPutsDownTheRasterCanvasPixels) {
-  // Every signal, rate and length with all rows, on both scales, axes and
-  // schemes. At k = 1 the canvas is the raster canvas itself; the painter
-  // drawing the same redraw at k = 1 (the page's byte order makes it paint)
-  // must cover the raster's pixels exactly, except where texts and sloped
-  // strokes are smoothed; there its colours are blends of the scheme's.
+// At k = 1 the canvas is the raster canvas itself; the painter drawing the
+// same redraw at k = 1 (the page's byte order makes it paint) must cover the
+// raster's pixels exactly, except where texts and sloped strokes are
+// smoothed; there its colours are blends of the scheme's.
+struct MalerGegenRaster {
   Vermerkt r;
-  wb::SkalenCanvas s(wb::BILD_BREITE, wb::BILD_HOEHE, 1.0);
-  wb::SkalenCanvas m(wb::BILD_BREITE, wb::BILD_HOEHE, 1.0, wb::BILD_BREITE, wb::BILD_HOEHE,
-                     wb::Pixelformat::RGBA);
-  const auto a = std::make_unique<wb::Arbeitsdaten>();
-  // Every seventh setting of the sweep: each signal, rate and length at
-  // least once, on both scales, axes and schemes in turn.
-  long k = 0, bilder = 0;
-  wb_test::Alle_einstellungen({{"rows", "3"}}, [&](const wb::Einstellungen& e) {
-    if (k++ % 7 != 0 || HasFatalFailure()) return;
+  wb::SkalenCanvas s{wb::BILD_BREITE, wb::BILD_HOEHE, 1.0};
+  wb::SkalenCanvas m{wb::BILD_BREITE, wb::BILD_HOEHE, 1.0,
+                     wb::BILD_BREITE, wb::BILD_HOEHE, wb::Pixelformat::RGBA};
+  std::unique_ptr<wb::Arbeitsdaten> a = std::make_unique<wb::Arbeitsdaten>();
+  void pruefen(const wb::Einstellungen& e) {
     r.beginnen();
     wb::Bild_zeichnen_sparsam(r, e, *a);
     wb::Bild_neu_zeichnen(s, e, *a);
@@ -587,9 +582,37 @@ TEST(SkalenCanvas, AtScaleOneThePainterPutsDownTheRasterCanvasPixels) {
       }
     ASSERT_EQ(anders, 0) << wb::Fragment(e) << ": first at (" << ex << ", " << ey << ")";
     ASSERT_GT(frei, r.width() * r.height() / 2) << wb::Fragment(e);
+  }
+};
+
+TEST(SkalenCanvas, AtScaleOneThePainterPutsDownTheRasterCanvasPixels) {
+  // Every seventh setting of the sweep of every signal, rate and length with
+  // all rows: each signal, rate and length at least once, on both scales,
+  // axes and schemes in turn.
+  MalerGegenRaster p;
+  long k = 0, bilder = 0;
+  wb_test::Alle_einstellungen({{"rows", "3"}}, [&](const wb::Einstellungen& e) {
+    if (k++ % 7 != 0 || HasFatalFailure()) return;
+    p.pruefen(e);
     ++bilder;
   });
   EXPECT_EQ(bilder, (wb_test::Einstellungen_anzahl({{"rows", "3"}}) + 6) / 7);
+}
+
+TEST(SkalenCanvas, AtScaleOneThePainterPutsDownTheRasterCanvasPixelsWithTheExtensions) {
+  // The windows' outlines, and row 3 of a longer DFT by pixel column, sparse
+  // and dense (up to some 400 lines a column), in both schemes.
+  MalerGegenRaster p;
+  for (const char* f :
+       {"signal=18&n=64&ton=164.0625&rows=3&scale=db&window=hann",
+        "signal=18&n=64&ton=164.0625&rows=3&scale=db&dft=4096&window=blackman",
+        "signal=18&fs=50&n=128&rows=3&scale=db&axis=fest&dft=4096&window=hamming&scheme=black",
+        "signal=6&fs=400&n=8&rows=3&dft=16&window=hann", "signal=18&fs=50&ton=30&rows=3&dft=512"}) {
+    wb::Einstellungen e;
+    ASSERT_TRUE(wb::Fragment_lesen(f, e).empty()) << f;
+    p.pruefen(e);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // The picture at any scale holds only blends of its scheme's colours: on

@@ -105,5 +105,27 @@ TEST(Sparsam, EveryChangeDrawsWhatARedrawFromScratchDraws) {
   }
 }
 
+// The same with the extensions: a walk that sets any option of the table to
+// any of its values (the tone anywhere in its range), so that the window, the
+// DFT length and f0 change between and with everything else.
+TEST(Sparsam, EveryChangeWithTheExtensionsDrawsWhatARedrawFromScratchDraws) {
+  std::mt19937 zufall(20261217);
+  Einstellungen w;
+  w.u_nr = 17;
+  const auto sparsam = std::make_unique<Arbeitsdaten>();
+  for (int schritt = 0; schritt < 400; ++schritt) {
+    const Option& o = OPTIONEN[zufall() % OPTIONEN.size()];
+    const std::int64_t i = static_cast<std::int64_t>(zufall() % static_cast<std::uint64_t>(o.anzahl()));
+    ASSERT_EQ(Option_setzen(w, o.name, o.wert_nr(i)), Wahlergebnis::Gesetzt) << o.name;
+    // The tone half the time, so that f0 matters.
+    if (zufall() % 2 == 0) w.u_nr = 17;
+    RecordingCanvas a, b;
+    Bild_zeichnen_sparsam(a, w, *sparsam);
+    const auto frisch = std::make_unique<Arbeitsdaten>();
+    Bild_zeichnen(b, w, *frisch);
+    ASSERT_EQ(aufzeichnung(a), aufzeichnung(b)) << "step " << schritt << ": " << Fragment(w);
+  }
+}
+
 }  // namespace
 }  // namespace wb
