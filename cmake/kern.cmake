@@ -25,6 +25,7 @@ set(WB_PLOT_QUELLEN
   plot/bild.cpp
   plot/bilddatei.cpp
   plot/daten.cpp
+  plot/geometrie.cpp
   plot/listen.cpp
   plot/optionen.cpp
   plot/steuerreihe.cpp)

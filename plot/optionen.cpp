@@ -340,6 +340,12 @@ std::string Option::erlaubt() const {
 
 std::string Option::werte() const { return aufzaehlung(*this, " bis ", ""); }
 
+std::string Option::erlaubt_deutsch() const {
+  if (art == Werteart::Bereich && stellen > 0)
+    return "ist eine Zahl von " + werte() + " mit höchstens " + std::to_string(stellen) + " Nachkommastellen";
+  return "ist eins von " + werte();
+}
+
 std::string Zeigbar(std::string_view s) {
   std::string r(s.substr(0, 200));
   for (char& c : r)
@@ -424,7 +430,7 @@ std::vector<std::string> Fragment_lesen(std::string_view fragment, Einstellungen
         notizen.push_back(zeig + "unbekannter Name (bekannt: " + Optionsnamen("", ", ", tabelle) + ")");
         break;
       case Wahlergebnis::Falsch:
-        notizen.push_back(zeig + name + " ist eins von " + Option_suchen(name, tabelle)->werte());
+        notizen.push_back(zeig + name + " " + Option_suchen(name, tabelle)->erlaubt_deutsch());
         break;
     }
   }

@@ -61,6 +61,10 @@ struct Option {
   std::string erlaubt() const;
   // The allowed values as a list, for the page's notes ("1 bis 17").
   std::string werte() const;
+  // The allowed values as the page's notes say them after the name: "ist
+  // eins von 1 bis 18", "ist eine Zahl von 0.1 bis 500 mit höchstens 4
+  // Nachkommastellen".
+  std::string erlaubt_deutsch() const;
   // Sets its part of `s` from a value as written; false (and `s` unchanged)
   // when the value is not one of the allowed ones.
   bool setzen_text(Einstellungen& s, std::string_view wert) const;

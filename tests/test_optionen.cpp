@@ -34,6 +34,22 @@ TEST(Optionen, EverySettingComesBackFromItsLinkWithoutANote) {
   });
 }
 
+TEST(Optionen, EverySettingOfTheExtensionsComesBackFromItsLink) {
+  long gelesen = 0;
+  wb_test::Alle_einstellungen(
+      {{"fs", "50"}, {"rows", "3"}, {"scale", "db"}, {"axis", "fest"}, {"scheme", "black"}},
+      [&](const Einstellungen& w) {
+        const std::string f = Fragment(w);
+        Einstellungen gelesen_;
+        const auto notizen = Fragment_lesen(f, gelesen_);
+        EXPECT_TRUE(notizen.empty()) << f << ": " << notizen.front();
+        EXPECT_EQ(gelesen_, w) << f;
+        ++gelesen;
+      },
+      {"window", "dft", "ton"});
+  EXPECT_EQ(gelesen, static_cast<long>(SIGNALE_ANZAHL) * 5 * 4 * 11 * 2);
+}
+
 TEST(Optionen, TheLinkAndTheCommandReadAsTheWindowsControlsName) {
   // The example a teacher copies; the order is the control row's.
   const Einstellungen w = Wahl(6, 500, 32, 3, false, true, false);
@@ -93,6 +109,12 @@ TEST(Optionen, ABadLinkUsesWhatItCanAndNotesEachPairPassedOver) {
       {"a&b=1&signal=99&fs=1&n=64", Wahl(1, 1000, 64), {"\"a\"", "\"b=1\"", "\"signal=99\"", "\"fs=1\""}},
       {"signal=6?fs=500", d, {b}},
       {"<script>=1", d, {"\"<script>=1\" übergangen: unbekannter Name"}},
+      // The extensions: a fifth decimal is refused, not rounded, and the note says why.
+      {"ton=164.06251&signal=18",
+       Wahl(18),
+       {"\"ton=164.06251\" übergangen: ton ist eine Zahl von 0.1 bis 500 mit höchstens 4 Nachkommastellen"}},
+      {"dft=100", d, {"dft ist eins von n, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096"}},
+      {"window=kaiser", d, {"window ist eins von rechteck, hann, hamming, blackman"}},
   };
   for (const F& f : faelle) {
     Einstellungen w = Wahl(9, 50, 8, 3, false, true, false);
@@ -118,6 +140,10 @@ TEST(Optionen, EachOptionReadsAndWritesItsOwnPartOfTheSettings) {
   fest_.f_Achse = Frequenzachse::Fest;
   Einstellungen schwarz = Einstellungen{};
   schwarz.Hintergrund_weiss = false;
+  Einstellungen blackman, lang, ton;
+  blackman.fenster = Fensterform::Blackman;
+  lang.M = 4096;
+  ton.f0_zehntel_Hz = 1640625;
   const F faelle[] = {
       {"signal", "17", Wahl(17)},
       {"fs", "50", Wahl(1, 50)},
@@ -126,6 +152,9 @@ TEST(Optionen, EachOptionReadsAndWritesItsOwnPartOfTheSettings) {
       {"scale", "db", Wahl(1, 1000, 128, 0, false)},
       {"axis", "fest", fest_},
       {"scheme", "black", schwarz},
+      {"window", "blackman", blackman},
+      {"dft", "4096", lang},
+      {"ton", "164.0625", ton},
   };
   for (const F& f : faelle) {
     Einstellungen s;

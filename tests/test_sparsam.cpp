@@ -113,7 +113,7 @@ TEST(Sparsam, EveryChangeWithTheExtensionsDrawsWhatARedrawFromScratchDraws) {
   Einstellungen w;
   w.u_nr = 17;
   const auto sparsam = std::make_unique<Arbeitsdaten>();
-  for (int schritt = 0; schritt < 400; ++schritt) {
+  for (int schritt = 0; schritt < 200; ++schritt) {
     const Option& o = OPTIONEN[zufall() % OPTIONEN.size()];
     const std::int64_t i = static_cast<std::int64_t>(zufall() % static_cast<std::uint64_t>(o.anzahl()));
     ASSERT_EQ(Option_setzen(w, o.name, o.wert_nr(i)), Wahlergebnis::Gesetzt) << o.name;

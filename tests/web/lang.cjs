@@ -1,5 +1,5 @@
 // The long run: every setting with all four rows (every signal, rate, length,
-// scale, axis and scheme, as the core's option table gives them: 4,760
+// scale, axis and scheme, as the core's option table gives them: 5,040
 // today), opened through a change of the page's fragment; the canvas must
 // hold the export tool's picture. Reports every setting that differs.
 // Usage: node lang.cjs PATH/TO/pixelsummen PATH/TO/wellenbild-export
