@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,7 @@
 #include "canvas/skalen_canvas.h"
 #include "datei/png.h"
 #include "plot/bilddatei.h"
+#include "plot/daten.h"
 #include "plot/farbschema.h"
 #include "plot/optionen.h"
 
@@ -26,6 +30,11 @@ Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* p
     : QWidget(parent), dialoge_(std::move(dialoge)), reihe_(reihe), canvas_(BILD_BREITE, BILD_HOEHE) {
   setObjectName(QStringLiteral("Bildflaeche"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Values are read under the pointer without a button pressed; a click or
+  // Tab gives the picture the keys.
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Bild"));
   Mbild = new QMenu(this);
   Mbild->setObjectName(QStringLiteral("Mbild"));
   const auto eintrag = [this](const char* name, const char* text) {
@@ -42,11 +51,16 @@ Bildflaeche::Bildflaeche(std::shared_ptr<Dialoge> dialoge, int reihe, QWidget* p
   Akopieren->setShortcuts(QKeySequence::Copy);
   Aspeichern = eintrag("Aspeichern", "Bild speichern unter ...");
   Aspeichern->setShortcuts(QKeySequence::Save);
+  Adaten = eintrag("Adaten", "Daten speichern unter ...");
   Abefehl = eintrag("Abefehl", "Befehl kopieren");
   Mbild->addSeparator();
+  Aerweiterungen = eintrag("Aerweiterungen", "Erweiterungen zeigen");
+  Aerweiterungen->setCheckable(true);
+  Aerweiterungen->setShortcut(QKeySequence(Qt::Key_F2));
   Avonvorn = eintrag("Avonvorn", "Von vorn");
   connect(Akopieren, &QAction::triggered, this, &Bildflaeche::Bild_kopieren);
   connect(Aspeichern, &QAction::triggered, this, &Bildflaeche::Bild_speichern_unter);
+  connect(Adaten, &QAction::triggered, this, &Bildflaeche::Daten_speichern_unter);
   connect(Abefehl, &QAction::triggered, this, &Bildflaeche::Befehl_kopieren);
 }
 
@@ -62,6 +76,7 @@ void Bildflaeche::zeichnen(const Einstellungen& s) {
   } else {
     skaliert_zeichnen(true);
   }
+  ablesung_erneuern();
   update();
 }
 
@@ -75,12 +90,14 @@ const RasterCanvas& Bildflaeche::canvas() const {
 
 double Bildflaeche::massstab() const {
   const double b = width(), h = height();
-  if (b >= BILD_BREITE && h >= BILD_HOEHE)
-    return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_) / FLAECHE_HOEHE));
+  if (b >= BILD_BREITE && h >= BILD_HOEHE + zusatz_)
+    return std::max(1.0, std::min(b / BILD_BREITE, (h - reihe_ - zusatz_) / FLAECHE_HOEHE));
   // A small screen: the picture shrinks into the space above the control
   // row, which keeps its size.
   return std::max(0.25, std::min(b / BILD_BREITE, (h - unten_) / FLAECHE_HOEHE));
 }
+
+void Bildflaeche::zusatz_setzen(int zusatz) { zusatz_ = zusatz; }
 
 void Bildflaeche::unten_frei_lassen(int unten, bool zeichnen) {
   if (unten == unten_) return;
@@ -99,7 +116,7 @@ QRect Bildflaeche::bildbereich() const {
 }
 
 bool Bildflaeche::eins_zu_eins() const {
-  return size() == QSize(BILD_BREITE, BILD_HOEHE) && devicePixelRatioF() == 1;
+  return size() == QSize(BILD_BREITE, BILD_HOEHE + zusatz_) && devicePixelRatioF() == 1;
 }
 
 void Bildflaeche::skaliert_zeichnen(bool rechnen) {
@@ -143,6 +160,10 @@ void Bildflaeche::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (eins_zu_eins() || !gezeichnet_) {
     p.drawImage(0, 0, Rasterbild(canvas()));
+    // Below it the second control row, on the window colour.
+    if (height() > BILD_HOEHE)
+      p.fillRect(0, BILD_HOEHE, width(), height() - BILD_HOEHE, qfarbe(Schema(gezeigt_).fenster));
+    ablesung_malen(p);
     return;
   }
   // Moved to a screen of another pixel ratio: the picture follows it.
@@ -153,6 +174,7 @@ void Bildflaeche::paintEvent(QPaintEvent*) {
   const qreal r = devicePixelRatioF();
   const QPoint ort = bildbereich().topLeft();
   p.drawImage(QPointF(std::floor(ort.x() * r) / r, std::floor(ort.y() * r) / r), skaliert());
+  ablesung_malen(p);
 }
 
 void Bildflaeche::contextMenuEvent(QContextMenuEvent* e) { Menue_zeigen(e->globalPos()); }
@@ -198,6 +220,189 @@ void Bildflaeche::Bild_speichern_unter() {
   }
   if (!grund.isEmpty()) return fehler(grund);
   speicherort_ = pfad;
+}
+
+void Bildflaeche::Daten_speichern_unter() {
+  // The numbers of the picture shown when the user asked for them.
+  const std::string csv = Daten_csv(gezeigt_, a_);
+  const QString pfad = dialoge_->daten_speichern_unter(
+      this, datenort_.isEmpty() ? QStringLiteral("wellenbild.csv") : datenort_);
+  if (pfad.isEmpty()) return;
+  if (const QString grund = Bilddatei_schreiben(pfad, csv); !grund.isEmpty()) {
+    dialoge_->zeigen(this, DlgArt::Fehler, OK,
+                     QStringLiteral("Die Daten wurden nicht gespeichert.\r") + grund);
+    return;
+  }
+  datenort_ = pfad;
+}
+
+// Reading values.
+
+QPoint Bildflaeche::bildpunkt(QPointF p) const {
+  const double k = massstab();
+  const QPoint o = bildbereich().topLeft();
+  return {static_cast<int>(std::floor((p.x() - o.x()) / k)),
+          static_cast<int>(std::floor((p.y() - o.y()) / k))};
+}
+
+QPointF Bildflaeche::widgetpunkt(int x, int y) const {
+  const double k = massstab();
+  const QPoint o = bildbereich().topLeft();
+  return {o.x() + (x + 0.5) * k, o.y() + (y + 0.5) * k};
+}
+
+void Bildflaeche::ablesen_bei(QPointF p) {
+  if (!gezeichnet_) return;
+  const QPoint b = bildpunkt(p);
+  zeiger_ = p;
+  ablesung_setzen(Ablesen(gezeigt_, a_, b.x(), b.y()), true);
+}
+
+void Bildflaeche::ablesung_setzen(const Ablesung& a, bool vom_zeiger) {
+  ablesung_ = a;
+  vom_zeiger_ = vom_zeiger;
+  update();
+  // Screen readers hear the values as the picture's name (the toolkit tells
+  // them of the change); its description is the picture in words.
+  setAccessibleName(a.gefunden ? QString::fromStdString(a.text) : QStringLiteral("Bild"));
+}
+
+void Bildflaeche::ablesung_erneuern() {
+  setAccessibleDescription(QString::fromStdString(In_worten(gezeigt_)));
+  if (!ablesung_.gefunden) return;
+  if (vom_zeiger_) return ablesen_bei(zeiger_);
+  // The keys' place: the same item of the same panel, where that row is
+  // still shown; else the start of that column's first row.
+  if (ablesung_.zeile <= gezeigt_.Zeilen())
+    ablesung_setzen(Ablesung_weiter(gezeigt_, a_, ablesung_, 0), false);
+  else
+    ablesung_setzen(Ablesung_erste(gezeigt_, a_, 0, ablesung_.spektrum), false);
+}
+
+void Bildflaeche::mouseMoveEvent(QMouseEvent* e) { ablesen_bei(e->position()); }
+
+void Bildflaeche::mousePressEvent(QMouseEvent* e) {
+  // A click or a tap reads as the pointer does, and gives the picture the keys.
+  if (e->button() == Qt::LeftButton) ablesen_bei(e->position());
+  QWidget::mousePressEvent(e);
+}
+
+void Bildflaeche::leaveEvent(QEvent* e) {
+  if (vom_zeiger_) ablesung_setzen({}, false);
+  QWidget::leaveEvent(e);
+}
+
+void Bildflaeche::focusInEvent(QFocusEvent* e) {
+  // Reached with the keyboard, the picture reads at the start of row 0.
+  if (gezeichnet_ && !ablesung_.gefunden &&
+      (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
+    ablesung_setzen(Ablesung_erste(gezeigt_, a_, 0, false), false);
+  QWidget::focusInEvent(e);
+}
+
+void Bildflaeche::focusOutEvent(QFocusEvent* e) {
+  // The keys' reading goes with the focus; not for the picture's own menu.
+  if (!vom_zeiger_ && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+    ablesung_setzen({}, false);
+  QWidget::focusOutEvent(e);
+}
+
+void Bildflaeche::keyPressEvent(QKeyEvent* e) {
+  if (!gezeichnet_) return QWidget::keyPressEvent(e);
+  const Einstellungen& s = gezeigt_;
+  const Ablesung jetzt = ablesung_.gefunden ? ablesung_ : Ablesung_erste(s, a_, 0, false);
+  // Shift or Ctrl: ten items at a time.
+  const int weit = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? 10 : 1;
+  // The panels in reading order: row 0's time and spectrum, row 1's, ...
+  const int panel = 2 * jetzt.zeile + (jetzt.spektrum ? 1 : 0), panels = 2 * (s.Zeilen() + 1);
+  // Another row's panel at the same place across: the same time or frequency.
+  const auto nach = [&](int p) {
+    const Ablesung erste = Ablesung_erste(s, a_, p / 2, p % 2 == 1);
+    const Ablesung da = Ablesen(s, a_, jetzt.x, erste.y);
+    return da.gefunden && da.zeile == erste.zeile && da.spektrum == erste.spektrum ? da : erste;
+  };
+  Ablesung neu;
+  switch (e->key()) {
+    case Qt::Key_Left:
+      neu = ablesung_.gefunden ? Ablesung_weiter(s, a_, jetzt, -weit) : jetzt;
+      break;
+    case Qt::Key_Right:
+      neu = ablesung_.gefunden ? Ablesung_weiter(s, a_, jetzt, weit) : jetzt;
+      break;
+    case Qt::Key_Home:
+      neu = Ablesung_weiter(s, a_, jetzt, -1000000);
+      break;
+    case Qt::Key_End:
+      neu = Ablesung_weiter(s, a_, jetzt, 1000000);
+      break;
+    case Qt::Key_Up:
+      neu = panel >= 2 ? nach(panel - 2) : jetzt;
+      break;
+    case Qt::Key_Down:
+      neu = panel + 2 < panels ? nach(panel + 2) : jetzt;
+      break;
+    case Qt::Key_PageUp:
+      neu = panel >= 1 ? Ablesung_erste(s, a_, (panel - 1) / 2, (panel - 1) % 2 == 1) : jetzt;
+      break;
+    case Qt::Key_PageDown:
+      neu = panel + 1 < panels ? Ablesung_erste(s, a_, (panel + 1) / 2, (panel + 1) % 2 == 1) : jetzt;
+      break;
+    case Qt::Key_Escape:
+      if (!ablesung_.gefunden) return QWidget::keyPressEvent(e);
+      break;  // none
+    default:
+      return QWidget::keyPressEvent(e);
+  }
+  ablesung_setzen(neu.gefunden ? neu : Ablesung{}, false);
+}
+
+QColor Ablesefarbe(const Einstellungen& s) {
+  return s.Hintergrund_weiss ? QColor(0, 80, 255) : QColor(0, 255, 255);
+}
+
+void Bildflaeche::ablesung_malen(QPainter& p) const {
+  if (!ablesung_sichtbar()) return;
+  const Farbschema f = Schema(gezeigt_);
+  const QColor text = qfarbe(f.Text), grund = qfarbe(f.fenster);
+  p.save();
+  // Grown for a projector, the mark and the values grow with the labels.
+  const double k = std::max(1.0, massstab());
+  // The point: a ring around it in a colour the picture does not use, on a
+  // ring of the background's, so that it shows on the curve and on the grid.
+  const QPointF m = widgetpunkt(ablesung_.x, ablesung_.y);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(grund, 4 * k));
+  p.drawEllipse(m, 6 * k, 6 * k);
+  p.setPen(QPen(Ablesefarbe(gezeigt_), 2 * k));
+  p.drawEllipse(m, 6 * k, 6 * k);
+  // The values in a box beside the pointer (the point, for the keys), right
+  // and above, turned to stay inside the widget.
+  QFont schrift(QStringLiteral("Liberation Sans Narrow"));
+  schrift.setPixelSize(static_cast<int>(std::lround(14 * k)));
+  p.setFont(schrift);
+  const QString t = QString::fromStdString(ablesung_.text);
+  const QFontMetrics fm(schrift);
+  QRectF kasten(0, 0, fm.horizontalAdvance(t) + 12 * k, fm.height() + 6 * k);
+  const QPointF bei = vom_zeiger_ ? zeiger_ : m;
+  kasten.moveBottomLeft(bei + QPointF(14, -10) * k);
+  if (kasten.right() > width() - 2) kasten.moveRight(bei.x() - 14 * k);
+  if (kasten.top() < 2) kasten.moveTop(bei.y() + 14 * k);
+  kasten.moveLeft(std::max(2.0, kasten.left()));
+  p.setPen(QPen(text, std::round(k)));
+  p.setBrush(grund);
+  p.drawRect(kasten.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.drawText(kasten, Qt::AlignCenter, t);
+  p.restore();
+}
+
+Bildflaeche::Ohne_ablesung::Ohne_ablesung(Bildflaeche& b) : b_(b), vorher_(b.verborgen_) {
+  b_.verborgen_ = true;
+  b_.repaint();  // off the screen now, before anything copies it
+}
+
+Bildflaeche::Ohne_ablesung::~Ohne_ablesung() {
+  b_.verborgen_ = vorher_;
+  b_.update();
 }
 
 }  // namespace wb

@@ -14,7 +14,7 @@ namespace wb {
 // other with the system's own text.
 QString Dateifehler_text(const QString& name, const datei::Ergebnis& e);
 
-// Writes a picture the user saves under `pfad`, made while it is written: a
+// Writes a picture (or its data) the user saves under `pfad`, made while it is written: a
 // file there is replaced whole and keeps its mode, a symbolic link is
 // refused. Empty on success, else the reason in German.
 QString Bilddatei_schreiben(const QString& pfad, const datei::Erzeuger& erzeugen);

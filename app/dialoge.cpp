@@ -109,6 +109,35 @@ DlgKnopf QtDialoge::zeigen(QWidget* parent, DlgArt art, int knoepfe, const QStri
 
 QString Dialoge::speichern_unter(QWidget*, const QString&) { return {}; }
 
+QString Dialoge::daten_speichern_unter(QWidget* parent, const QString& vorschlag) {
+  return speichern_unter(parent, vorschlag);
+}
+
+namespace {
+
+// Large enough for the list's columns (name, size, type, date) to show
+// whole; never larger than the screen leaves.
+void dateidialog_bemessen(QFileDialog& d, QWidget* parent) {
+  QSize groesse = d.sizeHint().expandedTo(QSize(900, 540));
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    groesse = groesse.boundedTo(s->availableGeometry().size() * 9 / 10);
+  d.resize(groesse);
+}
+
+}  // namespace
+
+QString QtDialoge::daten_speichern_unter(QWidget* parent, const QString& vorschlag) {
+  QFileDialog d(parent, QStringLiteral("Daten speichern unter"));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setNameFilters({QStringLiteral("CSV-Daten (*.csv)"), QStringLiteral("Alle Dateien (*)")});
+  // A name typed without an ending gets ".csv".
+  d.setDefaultSuffix(QStringLiteral("csv"));
+  d.selectFile(vorschlag);
+  dateidialog_bemessen(d, parent);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().constFirst();
+}
+
 QString QtDialoge::speichern_unter(QWidget* parent, const QString& vorschlag) {
   const QString png = QStringLiteral("PNG-Bild (*.png)"), svg = QStringLiteral("SVG-Grafik (*.svg)");
   QFileDialog d(parent, QStringLiteral("Bild speichern unter"));
@@ -122,12 +151,7 @@ QString QtDialoge::speichern_unter(QWidget* parent, const QString& vorschlag) {
     d.setDefaultSuffix(f == svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
   d.selectFile(vorschlag);
-  // Large enough for the list's columns (name, size, type, date) to show
-  // whole; never larger than the screen leaves.
-  QSize groesse = d.sizeHint().expandedTo(QSize(900, 540));
-  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
-    groesse = groesse.boundedTo(s->availableGeometry().size() * 9 / 10);
-  d.resize(groesse);
+  dateidialog_bemessen(d, parent);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().constFirst();
 }

@@ -21,6 +21,9 @@ class Dialoge {
   // Asks for the file to save the picture in, offering `vorschlag`; the
   // chosen path, or empty when the user cancels. Cancels unless overridden.
   virtual QString speichern_unter(QWidget* parent, const QString& vorschlag);
+  // The same for the picture's data (CSV); as speichern_unter unless
+  // overridden.
+  virtual QString daten_speichern_unter(QWidget* parent, const QString& vorschlag);
 };
 
 // The standard message boxes of the toolkit.
@@ -28,6 +31,7 @@ class QtDialoge : public Dialoge {
  public:
   DlgKnopf zeigen(QWidget* parent, DlgArt art, int knoepfe, const QString& text) override;
   QString speichern_unter(QWidget* parent, const QString& vorschlag) override;
+  QString daten_speichern_unter(QWidget* parent, const QString& vorschlag) override;
 };
 
 // A carriage return shown as a line break.

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -96,6 +99,62 @@ QGroupBox* gruppe(QWidget* parent, const Steuerelement& e) {
   return g;
 }
 
+constexpr std::int64_t zehn_hoch(int n) {
+  std::int64_t r = 1;
+  for (int i = 0; i < n; ++i) r *= 10;
+  return r;
+}
+
+// The option a number field or a slider sets: a range with decimals.
+const Option& zahloption(const Steuerelement& e) {
+  const Option* o = Option_suchen(e.option);
+  if (!o || o->art != Werteart::Bereich) std::abort();  // a number without its range is a fault in the code
+  return *o;
+}
+
+// Value number i of a range as the number it is (1640625 units from 0.1 kHz
+// with 4 decimals: 164.0625 + ...), and back.
+double zahlwert(const Option& o, std::int64_t i) {
+  return static_cast<double>(o.von + i) / static_cast<double>(zehn_hoch(o.stellen));
+}
+std::int64_t zahlnummer(const Option& o, double v) {
+  return std::llround(v * static_cast<double>(zehn_hoch(o.stellen))) - o.von;
+}
+
+// A slider steps by the first decimal: a drag lands on 137.3 kHz, not on
+// 137.2549; the number field beside it takes every value.
+std::int64_t reglerschritt(const Option& o) { return o.stellen > 0 ? zehn_hoch(o.stellen - 1) : 1; }
+
+QDoubleSpinBox* zahlfeld(QWidget* parent, const Steuerelement& e) {
+  const Option& o = zahloption(e);
+  auto* z = new QDoubleSpinBox(parent);
+  // A point, as in the picture's labels, whatever the desktop's language.
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::OmitGroupSeparator);
+  z->setLocale(c);
+  z->setDecimals(o.stellen);
+  z->setRange(zahlwert(o, 0), zahlwert(o, o.anzahl() - 1));
+  z->setSingleStep(static_cast<double>(reglerschritt(o)) / static_cast<double>(zehn_hoch(o.stellen)));
+  // A number typed counts once it is complete (Enter, or the focus leaves),
+  // not at each digit; the arrows count at once.
+  z->setKeyboardTracking(false);
+  z->setAccelerated(true);
+  z->setGeometry(normalort(e));
+  return z;
+}
+
+QSlider* regler(QWidget* parent, const Steuerelement& e) {
+  const Option& o = zahloption(e);
+  auto* r = new QSlider(Qt::Horizontal, parent);
+  const std::int64_t schritt = reglerschritt(o);
+  r->setRange(0, static_cast<int>((o.anzahl() - 1) / schritt));
+  r->setSingleStep(1);
+  r->setPageStep(10);
+  r->setTracking(true);  // every position of a drag is drawn
+  r->setGeometry(normalort(e));
+  return r;
+}
+
 // The name in words for screen readers of a list or group, beside the label
 // that shows its symbols. On Linux a list's own name is its current item, and
 // a screen reader names it by a label beside it, a sibling whose buddy it is;
@@ -103,8 +162,10 @@ QGroupBox* gruppe(QWidget* parent, const Steuerelement& e) {
 // The shown label says the same words in place of its symbols, so that they
 // are read once, from the list or the label, not as a second name.
 void benennen(QLabel* gezeigt, const Steuerelement& e, QWidget* w) {
-  gezeigt->setBuddy(w);
-  gezeigt->setAccessibleName(qtext(e.zugang));
+  if (gezeigt) {
+    gezeigt->setBuddy(w);
+    gezeigt->setAccessibleName(qtext(e.zugang));
+  }
   auto* name = new QLabel(qtext(e.zugang), w->parentWidget());
   name->setObjectName(qtext(e.name) + QStringLiteral("_name"));
   name->setBuddy(w);
@@ -176,7 +237,12 @@ TForm1::TForm1(std::shared_ptr<Dialoge> dialoge, QWidget* parent, std::shared_pt
   Bild = new Bildflaeche(dialoge_, CLIENT_HOEHE - REIHE_OBEN, this);
   Bild->setGeometry(rect());
   connect(Bild->Avonvorn, &QAction::triggered, this, &TForm1::Von_vorn);
+  connect(Bild->Aerweiterungen, &QAction::triggered, this, &TForm1::Erweiterungen_umschalten);
   steuerung_anlegen();
+  // Without a second row in the table there is nothing to open.
+  Bild->Aerweiterungen->setVisible(
+      std::any_of(steuerung_.begin(), steuerung_.end(), [](const Steuerelement& e) { return e.reihe != 0; }));
+  Bild->Aerweiterungen->setEnabled(Bild->Aerweiterungen->isVisible());
 
   auto* vollbild = new QAction(this);
   vollbild->setShortcut(QKeySequence(Qt::Key_F11));
@@ -211,11 +277,24 @@ void TForm1::steuerung_anlegen() {
       case Steuerart::Knopf:
         w = knopf(this, e);
         break;
+      case Steuerart::Zahl:
+        w = zahlfeld(this, e);
+        break;
+      case Steuerart::Regler:
+        w = regler(this, e);
+        break;
     }
     w->setObjectName(qtext(e.name));
     if (!e.zugang.empty()) w->setAccessibleName(qtext(e.zugang));
-    if ((e.art == Steuerart::Liste || e.art == Steuerart::Gruppe) && letzte_beschriftung) {
-      benennen(letzte_beschriftung, e, w);
+    // The second row's symbols are new to the user: the words on hovering.
+    if (e.reihe != 0 && !e.zugang.empty()) w->setToolTip(qtext(e.zugang));
+    if (Nimmt_fokus(e) && e.art != Steuerart::Knopf) {
+      // A slider beside its number field has no panel of its own: its words
+      // alone, in a hidden label.
+      if (letzte_beschriftung)
+        benennen(letzte_beschriftung, e, w);
+      else if (e.art == Steuerart::Regler)
+        benennen(nullptr, e, w);
       letzte_beschriftung = nullptr;
     }
     if (e.reihe != 0) w->hide();  // the second row waits until the user opens it
@@ -257,6 +336,8 @@ void TForm1::steuerung_anlegen() {
       fokus.push_back(w);
     }
   }
+  // The picture last: its arrow keys step through the values it shows.
+  fokus.push_back(Bild);
   for (std::size_t i = 0; i + 1 < fokus.size(); ++i) setTabOrder(fokus[i], fokus[i + 1]);
 }
 
@@ -291,6 +372,20 @@ void TForm1::binden(const Steuerelement& e, QWidget* w) {
       if (!h) std::abort();  // a button the window has no handler for is a fault in the code
       connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, h->klick);
       break;
+    case Steuerart::Zahl: {
+      // The value changes by the user only: the window sets it with its
+      // signals blocked.
+      const Option& o = zahloption(e);
+      connect(static_cast<QDoubleSpinBox*>(w), &QDoubleSpinBox::valueChanged, this,
+              [this, &e, &o](double v) { Zahl_gewaehlt(e, zahlnummer(o, v)); });
+      break;
+    }
+    case Steuerart::Regler: {
+      const std::int64_t schritt = reglerschritt(zahloption(e));
+      connect(static_cast<QSlider*>(w), &QSlider::valueChanged, this,
+              [this, &e, schritt](int p) { Zahl_gewaehlt(e, p * schritt); });
+      break;
+    }
     case Steuerart::Panel:
     case Steuerart::Beschriftung:
       break;
@@ -317,6 +412,102 @@ void TForm1::Liste_gewaehlt(QComboBox* liste, int index) {
 void TForm1::Gruppe_gewaehlt(QGroupBox* gruppe, int index) {
   waehlen(zeile_von(gruppe), index);
   Bild_zeichnen();
+}
+
+namespace {
+
+// Options that act on one signal alone, and that signal as the option
+// `signal` writes it: the tone's frequency is the free sine's.
+struct Eigenes_signal {
+  std::string_view option, signal;
+};
+constexpr Eigenes_signal EIGENE_SIGNALE[] = {{"ton", "18"}};
+
+}  // namespace
+
+void TForm1::Zahl_gewaehlt(const Steuerelement& e, std::int64_t nummer) {
+  const Option* o = Option_suchen(e.option);
+  if (!o || nummer < 0 || nummer >= o->anzahl()) return;
+  Option_setzen(s_, o->name, o->wert_nr(nummer));
+  for (const Eigenes_signal& g : EIGENE_SIGNALE)
+    if (g.option == o->name && Option_setzen(s_, "signal", g.signal) == Wahlergebnis::Gesetzt)
+      CBu->setCurrentIndex(s_.u_nr);  // the list shows it; no choice of the user's
+  zweite_reihe_abgleichen();
+  Bild_zeichnen();
+}
+
+void TForm1::zweite_reihe_abgleichen() {
+  for (const Steuerelement& e : steuerung_) {
+    if (e.reihe == 0 || e.option.empty()) continue;
+    const Option* o = Option_suchen(e.option);
+    QWidget* w = findChild<QWidget*>(qtext(e.name));
+    if (!o || !w) continue;
+    const std::int64_t nummer = o->nummer(s_);
+    if (nummer < 0) continue;
+    const QSignalBlocker still(w);
+    switch (e.art) {
+      case Steuerart::Liste:
+        static_cast<QComboBox*>(w)->setCurrentIndex(static_cast<int>(nummer));
+        break;
+      case Steuerart::Gruppe:
+        if (QAbstractButton* b = knoepfe(static_cast<QGroupBox*>(w))->button(static_cast<int>(nummer)))
+          b->setChecked(true);
+        break;
+      case Steuerart::Zahl:
+        static_cast<QDoubleSpinBox*>(w)->setValue(zahlwert(*o, nummer));
+        break;
+      case Steuerart::Regler: {
+        const std::int64_t schritt = reglerschritt(*o);
+        static_cast<QSlider*>(w)->setValue(static_cast<int>((nummer + schritt / 2) / schritt));
+        break;
+      }
+      case Steuerart::Panel:
+      case Steuerart::Beschriftung:
+      case Steuerart::Knopf:
+        break;
+    }
+  }
+}
+
+int TForm1::zusatz_hoehe() const {
+  if (!erweiterungen_offen_) return 0;
+  int baender = 0;
+  for (const Steuerelement& e : steuerung_)
+    if (e.reihe != 0 && e.art != Steuerart::Beschriftung)
+      baender = std::max(baender, (e.oben - REIHE_OBEN) / REIHE_HOEHE);
+  return baender * REIHE_HOEHE;
+}
+
+void TForm1::Erweiterungen_umschalten() {
+  erweiterungen_offen_ = !erweiterungen_offen_;
+  Bild->Aerweiterungen->setChecked(erweiterungen_offen_);
+  if (erweiterungen_offen_) zweite_reihe_abgleichen();
+  for (const Steuerelement& e : steuerung_)
+    if (e.reihe != 0)
+      if (QWidget* w = findChild<QWidget*>(qtext(e.name))) w->setVisible(erweiterungen_offen_);
+  Bild->zusatz_setzen(zusatz_hoehe());
+  QRect client = geometry();
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    // Grown by the row, down where the screen leaves room, else up; closed,
+    // back by what it grew. Where neither is possible the picture shrinks.
+    if (erweiterungen_offen_) {
+      const Bildschirm b = primaerer_bildschirm();
+      const QRect frei = b.frei.isValid() ? b.frei : b.flaeche;
+      const QMargins r = Fensterrahmen(*this).value_or(rand_);
+      const int um = zusatz_hoehe();
+      const int unten = std::clamp(frei.bottom() - r.bottom() - client.bottom(), 0, um);
+      const int oben = std::clamp(client.top() - r.top() - frei.top(), 0, um - unten);
+      zugewachsen_ = QMargins(0, oben, 0, unten);
+      client.adjust(0, -oben, 0, unten);
+    } else {
+      client.adjust(0, zugewachsen_.top(), 0, -zugewachsen_.bottom());
+      zugewachsen_ = {};
+    }
+    setGeometry(client);
+  }
+  // The controls now; the picture with the new size, where the window
+  // manager gives it later.
+  ansicht_anordnen(size() != client.size());
 }
 
 QRadioButton* TForm1::RGlinear_knopf(int i) const {
@@ -463,7 +654,11 @@ void TForm1::gruppenfarben_setzen(QGroupBox* g) {
   }
 }
 
-void TForm1::Bbitmap() { Bildschirmfoto_speichern(*dialoge_, *greifer_, *this); }
+void TForm1::Bbitmap() {
+  // The values read off the picture are the widget's, not the picture's.
+  const Bildflaeche::Ohne_ablesung ohne(*Bild);
+  Bildschirmfoto_speichern(*dialoge_, *greifer_, *this);
+}
 
 void TForm1::Bild_zeichnen() {
   ++redraws_;
@@ -487,11 +682,11 @@ struct Stueck {
 
 }  // namespace
 
-void TForm1::ansicht_anordnen() {
+void TForm1::ansicht_anordnen(bool groesse_folgt) {
   std::vector<Stueck> reihe;
   std::vector<std::pair<QWidget*, QRect>> im_bild;
   bool panel_davor = false;
-  for (const Steuerelement& e : STEUERREIHE) {
+  for (const Steuerelement& e : steuerung_) {
     if (e.art == Steuerart::Beschriftung) continue;  // moves with its panel
     QWidget* w = findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())),
                                      Qt::FindDirectChildrenOnly);
@@ -515,9 +710,10 @@ void TForm1::ansicht_anordnen() {
   // control keeps its size and stays in the window.
   const bool passt = std::all_of(reihe.begin(), reihe.end(),
                                  [&](const Stueck& s) { return !s.sichtbar() || s.rechts <= width(); });
-  int unten = CLIENT_HOEHE - FLAECHE_HOEHE;
+  const int zusatz = zusatz_hoehe();
+  int unten = CLIENT_HOEHE - FLAECHE_HOEHE + zusatz;
   if (passt) {
-    const QPoint versatz(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE);
+    const QPoint versatz(std::max(0, (width() - CLIENT_BREITE) / 2), height() - CLIENT_HOEHE - zusatz);
     for (const Stueck& s : reihe)
       for (const auto& [w, normal] : s.teile) w->move(normal.topLeft() + versatz);
   } else {
@@ -558,7 +754,7 @@ void TForm1::ansicht_anordnen() {
     unten = height() - oben;
   }
 
-  Bild->unten_frei_lassen(unten, Bild->size() == size());
+  Bild->unten_frei_lassen(unten, !groesse_folgt && Bild->size() == size());
   Bild->setGeometry(rect());
   // In the picture (the step buttons): at the same spot of the grown or
   // shrunk picture, at their own size.

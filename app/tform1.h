@@ -3,6 +3,7 @@
 // picture is its own widget beneath the controls (app/bildflaeche.h).
 #include <QMargins>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -14,11 +15,13 @@
 
 class QButtonGroup;
 class QComboBox;
+class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 
 namespace wb {
 
@@ -99,6 +102,18 @@ class TForm1 : public QWidget {
   // the design's controls.
   void Liste_gewaehlt(QComboBox* liste, int index);
   void Gruppe_gewaehlt(QGroupBox* gruppe, int index);
+  // What a number field or a slider does with a value: its option set to
+  // its value number `nummer`, then the redraw. The tone acts on its signal
+  // alone: set where another signal is shown, it chooses that signal too, so
+  // that every move of it shows.
+  void Zahl_gewaehlt(const Steuerelement& e, std::int64_t nummer);
+
+  // The second control row (the table's rows with `reihe` 1), opened and
+  // closed from the picture's menu or with F2; closed at every start. Open,
+  // the window grows by its lines where the screen leaves room; the picture
+  // keeps its pixels.
+  void Erweiterungen_umschalten();
+  bool erweiterungen_offen() const { return erweiterungen_offen_; }
 
   // Item indexes of the two radio groups.
   int RGlinear_index() const;
@@ -127,7 +142,8 @@ class TForm1 : public QWidget {
  private:
   void Bild_zeichnen();
   void steuerung_anlegen();
-  void ansicht_anordnen();
+  // `groesse_folgt`: a new size is on its way, which draws the picture.
+  void ansicht_anordnen(bool groesse_folgt = false);
   // The window's place and size on the screen at its first activation; once
   // more when the window manager's frame turns out other than taken.
   void platzieren();
@@ -139,6 +155,10 @@ class TForm1 : public QWidget {
   // value they hold already.
   bool waehlen(const Steuerelement& e, int index);
   void binden(const Steuerelement& e, QWidget* w);
+  // The second row's controls set to the settings' values, without a choice.
+  void zweite_reihe_abgleichen();
+  // The height the open second row adds below the first (0 while closed).
+  int zusatz_hoehe() const;
 
   std::shared_ptr<Dialoge> dialoge_;
   std::shared_ptr<Bildschirmgreifer> greifer_;
@@ -148,6 +168,8 @@ class TForm1 : public QWidget {
   bool erste_aktivierung_erfolgt_ = false;
   bool platz_offen_ = false;
   QMargins rand_;  // the frame the place was taken with
+  bool erweiterungen_offen_ = false;
+  QMargins zugewachsen_;  // how far the window grew (up, down) when the second row opened
 };
 
 }  // namespace wb

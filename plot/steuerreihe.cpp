@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view SKALA[] = {"linear", "in dB"};
 constexpr std::string_view ACHSE[] = {"variabel", "fest"};
+// The second row: the window's shapes, and the DFT lengths right-aligned
+// as the list N = shows its numbers ("N": as long as the window).
+constexpr const char* FENSTER_TEXTE[] = {"Rechteck", "Hann", "Hamming", "Blackman"};
+constexpr const char* DFT_TEXTE[] = {"     N", "      8", "    16", "    32", "    64", "  128",
+                                     "  256",  "  512",   "1024",   "2048",   "4096"};
 
 // The panels' tab numbers are the design's; they take no focus. The names in
 // words begin with a button's visible text where that is words, so that
@@ -38,6 +43,17 @@ constexpr Steuerelement TABELLE[] = {
     {"Bu1",          Steuerart::Knopf,       475, 280,  70, 23, "U1 zeichnen", 13, {}, {}, {}, {}, false, "U1 zeichnen: Zeile 1, das abgetastete Signal"},
     {"Bu2",          Steuerart::Knopf,       475, 458,  70, 23, "U2 zeichnen", 14, {}, {}, {}, {}, false, "U2 zeichnen: Zeile 2, das Rechteckfenster"},
     {"Bu3",          Steuerart::Knopf,       475, 635,  70, 23, "U3 zeichnen", 15, {}, {}, {}, {}, false, "U3 zeichnen: Zeile 3, die periodische Fortsetzung"},
+    // The second row, below the first, opened from the picture's menu.
+    {"Pfenster",     Steuerart::Panel,         0, 716,  52, 21, "", 20, {}, {}, {}, {}, false, {}, 1},
+    {"Lfenster",     Steuerart::Beschriftung,  5,   4,   0,  0, "Fenster :", -1, {}, {}, {}, "Pfenster", false, {}, 1},
+    {"CBfenster",    Steuerart::Liste,        54, 717,  80, 21, "", 16, "window", FENSTER_TEXTE, {}, {}, false, "Fensterfunktion für Zeile 2 und 3", 1},
+    {"Pdft",         Steuerart::Panel,       142, 716,  35, 21, "", 21, {}, {}, {}, {}, false, {}, 1},
+    {"Ldft",         Steuerart::Beschriftung, 10,   4,   0,  0, "M = ", -1, {}, {}, {}, "Pdft", false, {}, 1},
+    {"CBdft",        Steuerart::Liste,       179, 717,  53, 21, "", 17, "dft", DFT_TEXTE, {}, {}, false, "DFT-Länge M für Zeile 3, mit Nullen aufgefüllt", 1},
+    {"Pton",         Steuerart::Panel,       240, 716,  50, 21, "", 22, {}, {}, {}, {}, false, {}, 1},
+    {"Lton",         Steuerart::Beschriftung, 10,   4,   0,  0, "f0/kHz=", -1, {}, {}, {}, "Pton", false, {}, 1},
+    {"Eton",         Steuerart::Zahl,        292, 717,  72, 21, "", 18, "ton", {}, {}, {}, false, "Frequenz f0 in kHz des Tons, Signal 18", 1},
+    {"Rton",         Steuerart::Regler,      372, 717, 400, 21, "", 19, "ton", {}, {}, {}, false, "Frequenz f0 des Tons, Schieberegler", 1},
 };
 // clang-format on
 

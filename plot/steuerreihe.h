@@ -18,6 +18,8 @@ enum class Steuerart : std::uint8_t {
   Liste,         // a drop-down list that only allows a choice from its items
   Gruppe,        // radio buttons side by side, without a title
   Knopf,         // a push button
+  Zahl,          // a number field for a range with decimals, stepped by its first decimal
+  Regler,        // a slider over the same range, in steps of its first decimal
 };
 
 struct Steuerelement {
@@ -43,9 +45,10 @@ struct Steuerelement {
 // In the order the window creates them.
 extern const std::span<const Steuerelement> STEUERREIHE;
 
-// Whether the control takes the keyboard's focus: lists, groups and buttons.
+// Whether the control takes the keyboard's focus: lists, groups, buttons and numbers.
 constexpr bool Nimmt_fokus(const Steuerelement& e) {
-  return e.art == Steuerart::Liste || e.art == Steuerart::Gruppe || e.art == Steuerart::Knopf;
+  return e.art == Steuerart::Liste || e.art == Steuerart::Gruppe || e.art == Steuerart::Knopf ||
+         e.art == Steuerart::Zahl || e.art == Steuerart::Regler;
 }
 
 // The radio buttons' places inside their group: as many columns as buttons

@@ -4,18 +4,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +30,7 @@
 #include "fenster_umgebung.h"
 #include "plot/bilddatei.h"
 #include "plot/listen.h"
+#include "plot/optionen.h"
 #include "plot/steuerreihe.h"
 #include "qt_umgebung.h"
 #include "signal/katalog.h"
@@ -415,6 +419,135 @@ TEST(ZweiteReihe, ItsControlsAreHiddenAndBoundByTheirRows) {
   EXPECT_FALSE(f.einstellungen().Hintergrund_weiss);
   EXPECT_TRUE(f.einstellungen().Linear);
   EXPECT_EQ(f.einstellungen().f_Achse, wb::Frequenzachse::Variabel);
+}
+
+// The second row of the design's table: closed at start, opened and closed
+// from the picture's menu and with F2 wherever the focus is; open, the window
+// grows by its line and the picture keeps its own pixels, drawn no more.
+TEST_F(Fenster, TheSecondRowOpensFromTheMenuAndWithF2AndThePictureKeepsItsPixels) {
+  std::vector<QWidget*> zweite;
+  for (const wb::Steuerelement& e : wb::STEUERREIHE)
+    if (e.reihe == 1)
+      zweite.push_back(
+          f->findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()))));
+  ASSERT_GE(zweite.size(), 4u);
+  const auto offen = [&] {
+    return std::all_of(zweite.begin(), zweite.end(), [](QWidget* w) { return w && w->isVisible(); });
+  };
+  const auto zu = [&] {
+    return std::none_of(zweite.begin(), zweite.end(), [](QWidget* w) { return w && w->isVisible(); });
+  };
+  // At the normal size every control stands at its place in the table.
+  const auto am_platz = [&] {
+    for (const wb::Steuerelement& e : wb::STEUERREIHE) {
+      if (e.art == wb::Steuerart::Beschriftung || e.name.starts_with("Bu")) continue;
+      const QWidget* w =
+          f->findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+      EXPECT_EQ(w->geometry(), QRect(e.links, e.oben, e.breite, e.hoehe)) << e.name;
+    }
+  };
+  // What the picture's widget shows: the canvas itself, the window colour below.
+  const auto zeigt_die_leinwand = [&] {
+    QImage bild(f->Bild->size(), QImage::Format_RGB32);
+    f->Bild->render(&bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage leinwand =
+        QImage(reinterpret_cast<const uchar*>(f->Bild->canvas().pixels()), 1017, 708, QImage::Format_RGB32);
+    if (bild.copy(0, 0, 1017, 708) != leinwand) return false;
+    for (int y = 708; y < bild.height(); y += 7)
+      if ((bild.pixel(500, y) & 0xFFFFFFu) != f->fensterfarbe().rgb()) return false;
+    return true;
+  };
+  EXPECT_TRUE(zu());
+  EXPECT_EQ(f->size(), QSize(1017, 708));
+  const QPoint oben_links = f->geometry().topLeft();
+  const long redraws = f->redraws();
+
+  f->Bild->Aerweiterungen->trigger();  // from the menu
+  QApplication::processEvents();
+  EXPECT_TRUE(offen());
+  EXPECT_TRUE(f->erweiterungen_offen() && f->Bild->Aerweiterungen->isChecked());
+  EXPECT_EQ(f->size(), QSize(1017, 738));
+  EXPECT_EQ(f->geometry().topLeft(), oben_links) << "grown downwards where the screen has room";
+  am_platz();
+  EXPECT_TRUE(zeigt_die_leinwand());
+  EXPECT_TRUE(f->Bild->skaliert().isNull()) << "the canvas's own pixels, not the painter's";
+
+  QTest::keyClick(f->CBu, Qt::Key_F2);  // the key, with the focus in a list
+  QApplication::processEvents();
+  EXPECT_TRUE(zu());
+  EXPECT_FALSE(f->Bild->Aerweiterungen->isChecked());
+  EXPECT_EQ(f->size(), QSize(1017, 708));
+  am_platz();
+  EXPECT_TRUE(zeigt_die_leinwand());
+  EXPECT_EQ(f->redraws(), redraws) << "opening and closing change no setting";
+  EXPECT_EQ(f->einstellungen(), wb::Einstellungen{});
+}
+
+// Each control of the second row sets its option through the option table,
+// with one redraw per change; the tone chooses its signal where another is
+// shown, and the slider and the number field follow each other.
+TEST_F(Fenster, TheSecondRowsControlsSetWindowDftLengthAndToneWithOneRedrawEach) {
+  f->Bild->Aerweiterungen->trigger();
+  auto* fenster = f->findChild<QComboBox*>(QStringLiteral("CBfenster"));
+  auto* dft = f->findChild<QComboBox*>(QStringLiteral("CBdft"));
+  auto* zahl = f->findChild<QDoubleSpinBox*>(QStringLiteral("Eton"));
+  auto* regler = f->findChild<QSlider*>(QStringLiteral("Rton"));
+  ASSERT_TRUE(fenster && dft && zahl && regler);
+  EXPECT_EQ(fenster->currentText(), QStringLiteral("Rechteck"));
+  EXPECT_EQ(dft->currentText().trimmed(), QStringLiteral("N"));
+
+  struct Fall {
+    const char* was;
+    std::function<void()> tun;
+    const char* link;  // the settings afterwards, as a link names them
+    long redraws;
+  };
+  const Fall faelle[] = {
+      {"Hann from the list", [&] { waehlen(fenster, 1); }, "window=hann", 1},
+      // Each key in the closed list is a choice: seven down to 512.
+      {"M = 512 from the list", [&] { waehlen(dft, 7); }, "window=hann&dft=512", 7},
+      {"f0 typed: counts at Enter, and chooses signal 18",
+       [&] {
+         zahl->setFocus();
+         zahl->selectAll();
+         QTest::keyClicks(zahl, QStringLiteral("164.0625"));
+         QTest::keyClick(zahl, Qt::Key_Return);
+       },
+       "signal=18&window=hann&dft=512&ton=164.0625", 1},
+      {"the slider one step to the right: from the number's position, 164.1",
+       [&] {
+         regler->setFocus();
+         QTest::keyClick(regler, Qt::Key_Right);
+       },
+       "signal=18&window=hann&dft=512&ton=164.2", 1},
+      {"dragged over four positions: four redraws",
+       [&] {
+         regler->setSliderDown(true);
+         for (int p : {1500, 1000, 500, 300}) regler->setSliderPosition(p);
+         regler->setSliderDown(false);
+       },
+       "signal=18&window=hann&dft=512&ton=30.1", 4},
+      {"the number field's arrow: a tenth up", [&] { QTest::keyClick(zahl, Qt::Key_Up); },
+       "signal=18&window=hann&dft=512&ton=30.2", 1},
+  };
+  for (const Fall& c : faelle) {
+    EXPECT_EQ(redraws_bei(c.tun), c.redraws) << c.was;
+    wb::Einstellungen soll;
+    EXPECT_TRUE(wb::Fragment_lesen(c.link, soll).empty()) << c.link;
+    EXPECT_EQ(f->einstellungen(), soll) << c.was << ": " << wb::Fragment(f->einstellungen());
+    // Both number controls show the tone, the list its signal.
+    EXPECT_EQ(zahl->value(), static_cast<double>(soll.f0_zehntel_Hz) / 10000) << c.was;
+    EXPECT_EQ(regler->value(), (soll.f0_zehntel_Hz - 1000 + 500) / 1000) << c.was;
+    EXPECT_EQ(f->CBu->currentIndex(), soll.u_nr) << c.was;
+  }
+  // The picture is that of the settings.
+  const wb::RasterCanvas soll = wb::Bild_als_Raster(f->einstellungen());
+  EXPECT_TRUE(
+      std::equal(soll.pixels(), soll.pixels() + soll.width() * soll.height(), f->Bild->canvas().pixels()));
+  // Another signal chosen from its list keeps the tone for later.
+  waehlen(f->CBu, 5);
+  EXPECT_EQ(f->einstellungen().u_nr, 5);
+  EXPECT_EQ(f->einstellungen().f0_zehntel_Hz, 302000);
 }
 
 TEST(Anzeigepruefung, ChoosesTheMessageByFontAndScreenSize) {

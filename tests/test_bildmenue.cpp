@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +35,9 @@
 #include "app/tform1.h"
 #include "export/exportwahl.h"
 #include "fenster_umgebung.h"
+#include "plot/ablesen.h"
 #include "plot/bilddatei.h"
+#include "plot/daten.h"
 #include "plot/optionen.h"
 #include "qt_umgebung.h"
 #include "wahl.h"
@@ -100,16 +104,21 @@ const Einstellungen FAELLE[] = {
 
 std::string name(const Einstellungen& b) { return Fragment(b); }
 
-TEST(Bildmenue, OffersItsFourEntriesWithTheirKeys) {
+TEST(Bildmenue, OffersItsEntriesWithTheirKeys) {
   Fenster fe;
   const QList<QAction*> eintraege = fe.f->Bild->Mbild->actions();
   QStringList texte;
   for (QAction* a : eintraege)
     if (!a->isSeparator()) texte << a->text();
-  EXPECT_EQ(texte, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern unter ..."),
-                                QStringLiteral("Befehl kopieren"), QStringLiteral("Von vorn")}));
+  EXPECT_EQ(texte.join(QLatin1Char('|')).toStdString(),
+            "Bild kopieren|Bild speichern unter ...|"
+            "Daten speichern unter ...|"
+            "Befehl kopieren|Erweiterungen zeigen|Von vorn");
   EXPECT_EQ(fe.f->Bild->Akopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(fe.f->Bild->Aspeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(fe.f->Bild->Aerweiterungen->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_TRUE(fe.f->Bild->Aerweiterungen->isCheckable());
+  EXPECT_FALSE(fe.f->Bild->Aerweiterungen->isChecked()) << "closed at every start";
 }
 
 TEST(Bildmenue, OpensOnThePictureButNotOnAControlAndWithTheMenuKeyOnAButton) {
@@ -383,6 +392,223 @@ TEST(Bildmenue, SaveAsOffersTheLastNameSaved) {
             (std::vector<QString>{QStringLiteral("wellenbild.png"), QStringLiteral("wellenbild.png"),
                                   QDir(tmp.path()).filePath(QStringLiteral("erste.svg")),
                                   QDir(tmp.path()).filePath(QStringLiteral("erste.svg"))}));
+}
+
+// "Daten speichern unter ...": the numbers of the picture shown, written
+// safely or with the reason why not, as the picture's own save.
+TEST(Bildmenue, SaveDataWritesTheShownRowsAsCsvOrSaysWhyNot) {
+  const Einstellungen w = Wahl(6, 500, 32, 2, false, true, false);
+  Fenster fe = fenster(w);
+  TForm1* f = fe.f.get();
+  const std::string csv = Daten_csv(f->Bild->gezeigt(), f->Bild->arbeitsdaten());
+  ASSERT_EQ(csv.substr(0, 21), "row,quantity,x,value\n");
+  const QByteArray ALT = "the old contents\n";
+  const struct {
+    const char* was;
+    const char* antwort;
+    std::function<void(const QDir&)> vorher;
+    bool geschrieben;
+    const char* grund;
+  } faelle[] = {
+      {"a new file", "daten.csv", nullptr, true, ""},
+      {"an existing file is replaced whole", "alt.csv",
+       [&](const QDir& d) { schreiben(d.filePath("alt.csv"), ALT); }, true, ""},
+      {"cancelled", "", nullptr, false, nullptr},
+      {"missing directory", "fehlt/daten.csv", nullptr, false, "/fehlt\"\rgibt es nicht."},
+      {"a symbolic link is not written through", "link.csv",
+       [&](const QDir& d) {
+         schreiben(d.filePath("ziel.txt"), ALT);
+         ASSERT_EQ(symlink(d.filePath("ziel.txt").toLocal8Bit().constData(),
+                           d.filePath("link.csv").toLocal8Bit().constData()),
+                   0);
+       },
+       false, "ist ein symbolischer Link"},
+  };
+  for (const auto& c : faelle) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    if (c.vorher) c.vorher(dir);
+    const QStringList vorher = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString pfad = *c.antwort ? dir.filePath(QString::fromUtf8(c.antwort)) : QString();
+    fe.dlg->datei = pfad;
+    fe.dlg->fragen.clear();
+    f->Bild->Adaten->trigger();
+    if (c.geschrieben) {
+      EXPECT_TRUE(fe.dlg->fragen.empty()) << c.was;
+      EXPECT_EQ(lesen(pfad).toStdString(), csv) << c.was;
+    } else {
+      EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher) << c.was;
+      ASSERT_EQ(fe.dlg->fragen.size(), c.grund ? 1u : 0u) << c.was;
+      if (c.grund) {
+        EXPECT_EQ(fe.dlg->fragen[0].art, DlgArt::Fehler) << c.was;
+        EXPECT_TRUE(
+            fe.dlg->fragen[0].text.startsWith(QStringLiteral("Die Daten wurden nicht gespeichert.\r")))
+            << fe.dlg->fragen[0].text.toStdString();
+        EXPECT_TRUE(fe.dlg->fragen[0].text.contains(QString::fromUtf8(c.grund)))
+            << fe.dlg->fragen[0].text.toStdString();
+      }
+    }
+    if (dir.exists("ziel.txt")) {
+      EXPECT_EQ(lesen(dir.filePath("ziel.txt")), ALT) << c.was;
+    }
+  }
+  EXPECT_EQ(fe.dlg->vorschlaege.front(), QStringLiteral("wellenbild.csv"));
+  EXPECT_EQ(f->einstellungen(), w) << "saving changes nothing";
+}
+
+// Reading values off the picture.
+
+void zeiger(QWidget* w, QPoint p, QEvent::Type art = QEvent::MouseMove) {
+  QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)),
+                art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+QImage gezeigt(QWidget* w) {
+  QImage b(w->size(), QImage::Format_RGB32);
+  w->render(&b, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return b;
+}
+
+bool gleich(const Ablesung& a, const Ablesung& b) {
+  return a.gefunden == b.gefunden && a.zeile == b.zeile && a.spektrum == b.spektrum && a.index == b.index &&
+         a.text == b.text;
+}
+
+// The pointer over a panel shows the nearest item's values beside it, on the
+// screen only: the canvas, the copy and the saved picture stay the picture.
+TEST(Ablesen, ThePointerOverAPanelShowsItsValuesOnTheScreenAndNeverInThePicture) {
+  const Einstellungen w = Wahl(6, 500, 32, 3, false, false, true);
+  Fenster fe = fenster(w);
+  TForm1* f = fe.f.get();
+  const QImage leinwand_vorher = leinwand(*f);
+  EXPECT_FALSE(f->Bild->ablesung_sichtbar()) << "none before the pointer comes";
+  struct Fall {
+    const char* was;
+    QPoint ort;
+    int zeile;
+    bool spektrum;
+  };
+  const Fall faelle[] = {
+      {"row 0, u(t)", {200, 80}, 0, false},
+      {"row 2, the samples", {230, 440}, 2, false},
+      {"row 3, the DFT lines", {800, 620}, 3, true},
+      {"row 1, the periodic spectrum", {700, 300}, 1, true},
+  };
+  for (const Fall& c : faelle) {
+    zeiger(f->Bild, c.ort);
+    const Ablesung soll = Ablesen(f->Bild->gezeigt(), f->Bild->arbeitsdaten(), c.ort.x(), c.ort.y());
+    ASSERT_TRUE(soll.gefunden) << c.was;
+    EXPECT_EQ(soll.zeile, c.zeile) << c.was;
+    EXPECT_EQ(soll.spektrum, c.spektrum) << c.was;
+    EXPECT_TRUE(f->Bild->ablesung_sichtbar()) << c.was;
+    EXPECT_TRUE(gleich(f->Bild->ablesung(), soll)) << c.was << ": " << f->Bild->ablesung().text;
+    // What a screen reader asks the picture for: the values.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Bild)->text(QAccessible::Name).toStdString(),
+              soll.text)
+        << c.was;
+    // On the screen: the picture with the reading over it, near the point.
+    const QImage bild = gezeigt(f->Bild);
+    EXPECT_NE(bild.copy(0, 0, 1017, 708), leinwand_vorher) << c.was;
+    // The ring around the point, in a colour of its own.
+    const QImage um = bild.copy(soll.x - 8, soll.y - 8, 17, 17);
+    bool ring = false;
+    for (int y = 0; y < um.height(); ++y)
+      for (int x = 0; x < um.width(); ++x) ring = ring || um.pixelColor(x, y) == Ablesefarbe(w);
+    EXPECT_TRUE(ring) << c.was;
+  }
+
+  // Copied and saved, the picture alone.
+  EXPECT_EQ(unterschied(leinwand(*f), leinwand_vorher), "");
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(unterschied(QGuiApplication::clipboard()->image(), leinwand_vorher), "");
+  QTemporaryDir tmp;
+  fe.dlg->datei = QDir(tmp.path()).filePath(QStringLiteral("bild.png"));
+  f->Bild->Aspeichern->trigger();
+  EXPECT_EQ(unterschied(QImage(fe.dlg->datei, "PNG"), leinwand_vorher), "");
+
+  // Off every panel, and out of the picture: gone.
+  zeiger(f->Bild, {500, 20});
+  EXPECT_FALSE(f->Bild->ablesung_sichtbar()) << "between the columns";
+  zeiger(f->Bild, {800, 620});
+  ASSERT_TRUE(f->Bild->ablesung_sichtbar());
+  QEvent weg(QEvent::Leave);
+  QApplication::sendEvent(f->Bild, &weg);
+  EXPECT_FALSE(f->Bild->ablesung_sichtbar());
+  EXPECT_EQ(gezeigt(f->Bild).copy(0, 0, 1017, 708), leinwand_vorher);
+  EXPECT_EQ(f->Bild->accessibleName(), QStringLiteral("Bild"));
+}
+
+// With the focus (Tab, or a click on a panel) the keys step through the
+// values: the arrows along a panel and between rows, the page keys from panel
+// to panel; Escape and leaving the picture take the reading away.
+TEST(Ablesen, TheKeysStepFromItemToItemAndFromPanelToPanel) {
+  const Einstellungen w = Wahl(9, 250, 16, 3, true, false, true);
+  Fenster fe = fenster(w);
+  TForm1* f = fe.f.get();
+  const Einstellungen& s = f->Bild->gezeigt();
+  const Arbeitsdaten& a = f->Bild->arbeitsdaten();
+  // Tab from the last control before the picture.
+  f->Bende->setFocus();
+  QApplication::processEvents();
+  for (int i = 0; i < 10 && QApplication::focusWidget() != f->Bild; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f->Bild) << "the picture is in the tab order";
+  Ablesung soll = Ablesung_erste(s, a, 0, false);
+  EXPECT_TRUE(gleich(f->Bild->ablesung(), soll)) << f->Bild->ablesung().text;
+
+  struct Schritt {
+    Qt::Key taste;
+    Qt::KeyboardModifiers mit;
+    std::function<Ablesung(const Ablesung&)> soll;
+  };
+  const Schritt schritte[] = {
+      {Qt::Key_Right, Qt::NoModifier, [&](const Ablesung& v) { return Ablesung_weiter(s, a, v, 1); }},
+      {Qt::Key_Right, Qt::ShiftModifier, [&](const Ablesung& v) { return Ablesung_weiter(s, a, v, 10); }},
+      {Qt::Key_Left, Qt::NoModifier, [&](const Ablesung& v) { return Ablesung_weiter(s, a, v, -1); }},
+      {Qt::Key_PageDown, Qt::NoModifier, [&](const Ablesung&) { return Ablesung_erste(s, a, 0, true); }},
+      {Qt::Key_PageDown, Qt::NoModifier, [&](const Ablesung&) { return Ablesung_erste(s, a, 1, false); }},
+      {Qt::Key_PageUp, Qt::NoModifier, [&](const Ablesung&) { return Ablesung_erste(s, a, 0, true); }},
+      {Qt::Key_Right, Qt::NoModifier, [&](const Ablesung& v) { return Ablesung_weiter(s, a, v, 1); }},
+      {Qt::Key_End, Qt::NoModifier, [&](const Ablesung& v) { return Ablesung_weiter(s, a, v, 1000000); }},
+  };
+  for (const Schritt& c : schritte) {
+    soll = c.soll(soll);
+    ASSERT_TRUE(soll.gefunden);
+    QTest::keyClick(f->Bild, c.taste, c.mit);
+    EXPECT_TRUE(gleich(f->Bild->ablesung(), soll)) << f->Bild->ablesung().text << " vs " << soll.text;
+    EXPECT_EQ(f->Bild->accessibleName().toStdString(), soll.text);
+  }
+  // Down: the same frequency one row lower, up to the last row shown.
+  for (int zeile = 1; zeile <= 3; ++zeile) {
+    QTest::keyClick(f->Bild, Qt::Key_Down);
+    EXPECT_EQ(f->Bild->ablesung().zeile, zeile);
+    EXPECT_TRUE(f->Bild->ablesung().spektrum);
+  }
+  QTest::keyClick(f->Bild, Qt::Key_Down);
+  EXPECT_EQ(f->Bild->ablesung().zeile, 3) << "no row below the last";
+  EXPECT_EQ(f->einstellungen(), w) << "the keys read; they set nothing";
+
+  // A setting changed: the same line of the same panel, read in the new
+  // picture (N 16 to 64: another frequency).
+  QTest::keyClick(f->Bild, Qt::Key_Left);
+  const Ablesung vorher = f->Bild->ablesung();
+  f->CBn_click(1);
+  ASSERT_EQ(f->einstellungen().N, 64);
+  EXPECT_TRUE(f->Bild->ablesung_sichtbar());
+  EXPECT_TRUE(gleich(f->Bild->ablesung(), Ablesung_weiter(f->Bild->gezeigt(), a, vorher, 0)));
+  EXPECT_NE(f->Bild->ablesung().text, vorher.text);
+
+  QTest::keyClick(f->Bild, Qt::Key_Escape);
+  EXPECT_FALSE(f->Bild->ablesung_sichtbar());
+  QTest::keyClick(f->Bild, Qt::Key_Right);
+  EXPECT_TRUE(f->Bild->ablesung_sichtbar()) << "the keys read again";
+  // Tab leaves the picture, and its reading goes with it.
+  f->CBu->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_FALSE(f->Bild->ablesung_sichtbar());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "app/dateitexte.h"
 #include "app/foto_nummer.h"
 #include "app/plattform.h"
+#include "app/rasterbild.h"
 #include "app/tform1.h"
 #include "datei/bmp.h"
 #include "fenster_umgebung.h"
@@ -226,6 +227,28 @@ TEST(BMP_Datei, AnotherReaderGetsThePictureBackInBothDepths) {
   EXPECT_EQ(wb::BMP_Bits(24), 24);
   EXPECT_EQ(wb::BMP_Bits(16), 24);
   EXPECT_EQ(wb::BMP_Bits(32), 32);
+}
+
+// A value read off the picture is drawn over it by the widget: while the
+// screen is grabbed it is not there, and afterwards it is back.
+TEST_F(Capture, TheValuesReadOffThePictureAreNotOnTheScreenWhileItIsGrabbed) {
+  QMouseEvent zeiger(QEvent::MouseMove, QPointF(200, 80), QPointF(f->Bild->mapToGlobal(QPoint(200, 80))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f->Bild, &zeiger);
+  ASSERT_TRUE(f->Bild->ablesung_sichtbar());
+  const QImage leinwand = wb::Rasterbild(f->Bild->canvas()).copy();
+  bool sichtbar = true;
+  QImage gezeigt;
+  greifer->dabei = [&] {
+    sichtbar = f->Bild->ablesung_sichtbar();
+    gezeigt = QImage(f->Bild->size(), QImage::Format_RGB32);
+    f->Bild->render(&gezeigt, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  };
+  f->Bbitmap();  // as the button does, with the pointer still on the picture
+  erwarte_gespeichert("WELLENBILD01.BMP");
+  EXPECT_FALSE(sichtbar);
+  EXPECT_EQ(gezeigt, leinwand);
+  EXPECT_TRUE(f->Bild->ablesung_sichtbar()) << "back once the copy is stored";
 }
 
 TEST_F(Capture, TakesTheLowestFreeNumber) {

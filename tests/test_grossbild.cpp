@@ -162,14 +162,16 @@ TEST_F(Fenster, OnASmallScreenThePictureShrinksAboveTheWholeControlRow) {
   }
 }
 
-// The control row's widgets (the step buttons lie in the picture), in the
-// table's order.
+// The control row's widgets shown (the step buttons lie in the picture; the
+// second row only while it is open), in the table's order.
 std::vector<QWidget*> reihe(const wb::TForm1& f) {
   std::vector<QWidget*> w;
   for (const wb::Steuerelement& e : wb::STEUERREIHE)
     if (e.art != wb::Steuerart::Beschriftung && e.oben >= wb::REIHE_OBEN)
-      w.push_back(
-          f.findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()))));
+      if (auto* x =
+              f.findChild<QWidget*>(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+          !x->isHidden())
+        w.push_back(x);
   return w;
 }
 
@@ -227,6 +229,37 @@ TEST_F(Fenster, NarrowerThanTheControlRowTheRowWrapsAndThePictureFitsAboveIt) {
                   ->geometry(),
               QRect(e.links, e.oben, e.breite, e.hoehe))
         << std::string(e.name);
+  }
+}
+
+// With the second row open, larger and smaller: both rows along the bottom,
+// wrapped where the window is narrower, every control inside it and on no
+// other, the picture above them all.
+TEST_F(Fenster, WithTheSecondRowOpenBothRowsStayWholeBelowThePicture) {
+  schwer(*f);
+  f->Bild->Aerweiterungen->trigger();
+  QApplication::processEvents();
+  const std::vector<QWidget*> zeile = reihe(*f);
+  ASSERT_EQ(zeile.size(), 20u) << "13 controls and panels of the first row, 7 of the second";
+  for (const QSize g : {QSize(1920, 1080), QSize(1017, 738), QSize(1017, 708), QSize(910, 512),
+                        QSize(853, 533), QSize(800, 600), f->minimumSize()}) {
+    groesse(f.get(), g);
+    const std::string wo = std::to_string(g.width()) + "x" + std::to_string(g.height());
+    int oben = g.height();
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+      QWidget* w = zeile[i];
+      const std::string name = w->objectName().toStdString() + " at " + wo;
+      EXPECT_TRUE(f->rect().contains(w->geometry())) << name;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(w->geometry().intersects(zeile[j]->geometry()))
+            << name << " lies on " << zeile[j]->objectName().toStdString();
+      oben = std::min(oben, w->y());
+    }
+    // The second row below the first.
+    EXPECT_GT(f->findChild<QWidget*>(QStringLiteral("Eton"))->y(), f->Bende->y()) << wo;
+    const QRect bild = f->Bild->bildbereich();
+    EXPECT_LE(bild.bottom() + 1, oben + 8) << wo;  // the groups reach 8 px into the picture's gap
+    EXPECT_LE(bild.right(), g.width() - 1) << wo;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alle_einstellungen.h"
@@ -201,10 +203,14 @@ TEST(Optionen, EveryListAndGroupOfTheControlRowChoosesAnOptionsValues) {
       EXPECT_EQ(o->nummer(s), nr) << e.name << " " << i;
       // What the item shows is the value it chooses: "   500" is 500, " 6:
       // Abkl. Sinus ..." signal 6, "in dB" db.
-      if (e.art == Steuerart::Liste) {
+      const std::string_view eintrag = e.art == Steuerart::Liste ? e.eintraege[i] : e.punkte[i];
+      const auto ziffer = eintrag.find_first_not_of(' ');
+      if (e.art == Steuerart::Liste && ziffer != std::string_view::npos &&
+          std::isdigit(static_cast<unsigned char>(eintrag[ziffer]))) {
         EXPECT_EQ(std::to_string(std::stoi(e.eintraege[i])), o->wert_nr(nr)) << e.name << " " << i;
       } else {
-        std::string punkt(e.punkte[i]);
+        // A word: "Hann" is hann, "N" n.
+        std::string punkt(eintrag);
         for (char& c : punkt) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_NE(punkt.find(o->wert_nr(nr)), std::string::npos) << e.name << " " << i;
       }
@@ -414,19 +420,30 @@ TEST(Steuerreihe, ThePagesControlsCarryTheOptionsValuesAndTheNamesInWords) {
     EXPECT_LT(html.find("aria-label=\"", p), html.find('>', p)) << knopf << " has a name in words";
   }
   stelle("aria-label=\"Bild als PNG speichern\"");
-  EXPECT_EQ(html.find("reihe2"), std::string::npos) << "no second row in the design's table";
+  // The second row's controls in its hidden block, and only they.
+  const auto block = html.find("<div id=\"reihe2\" class=\"reihe2\" hidden>");
+  ASSERT_NE(block, std::string::npos);
+  for (const Steuerelement& e : STEUERREIHE) {
+    const auto ort = html.find("id=\"" + std::string(e.name) + "\"");
+    if (!Nimmt_fokus(e) || ort == std::string::npos) continue;  // Bbmp and Bende have stand-ins
+    EXPECT_EQ(ort > block, e.reihe == 1) << e.name;
+  }
 }
 
 // A table with a second row: its controls stand in a hidden block after the
 // first row, which stays as it was.
 TEST(Steuerreihe, ASecondRowStandsHiddenAfterTheFirst) {
-  std::vector<Steuerelement> tabelle(STEUERREIHE.begin(), STEUERREIHE.end());
+  // The design's first row alone, and with a second row of one list.
+  std::vector<Steuerelement> erste;
+  std::copy_if(STEUERREIHE.begin(), STEUERREIHE.end(), std::back_inserter(erste),
+               [](const Steuerelement& e) { return e.reihe == 0; });
+  std::vector<Steuerelement> tabelle = erste;
   tabelle.push_back({"Pprobe", Steuerart::Panel, 0, 712, 40, 21, "", 16, {}, {}, {}, {}, false, {}, 1});
   tabelle.push_back(
       {"Lprobe", Steuerart::Beschriftung, 3, 4, 0, 0, "M =", -1, {}, {}, {}, "Pprobe", false, {}, 1});
   tabelle.push_back(
       {"CBprobe", Steuerart::Liste, 42, 712, 60, 21, "", 17, "n", LAENGEN_TEXTE, {}, {}, false, "Probe", 1});
-  const std::string eins = Steuerung_html(STEUERREIHE), zwei = Steuerung_html(tabelle);
+  const std::string eins = Steuerung_html(erste), zwei = Steuerung_html(tabelle);
   const auto koerper = [](const std::string& h) { return h.substr(h.find("</style>")); };
   const std::string block = "<div id=\"reihe2\" class=\"reihe2\" hidden>\n";
   ASSERT_EQ(koerper(zwei).substr(0, koerper(eins).size()), koerper(eins));

@@ -10,6 +10,7 @@
 // each control its name in words for screen readers, while the panel that
 // shows its symbols is hidden from them, so that nothing is read twice.
 // Controls of the table's second row stand in a hidden block of their own.
+// A number (a range with decimals) is a number field or a slider.
 //
 // The page has no screen capture and cannot end itself: where the window has
 // "Bild --> BMP" and "Beenden", it offers the picture as PNG and SVG. "Von
@@ -120,6 +121,20 @@ Teil element(const Steuerelement& e, const Steuerelement* beschriftung) {
                xml_attribut(zugang) + "\">" + xml_text(text) + "</button>";
       return g;
     }
+    case Steuerart::Zahl:
+    case Steuerart::Regler: {
+      // A number field or a slider over the option's range, in units of its
+      // last decimal, so that every value the option takes is valid.
+      const Option* o = Option_suchen(e.option);
+      if (!o || o->art != Werteart::Bereich) std::abort();  // a number without its range: a fault
+      const std::string schritt = o->stellen == 0 ? "1" : "0." + std::string(o->stellen - 1, '0') + "1";
+      g.css = regel(name, stil);
+      g.html = "<input type=\"" + std::string(e.art == Steuerart::Zahl ? "number" : "range") + "\" id=\"" +
+               name + "\" name=\"" + std::string(e.option) + "\" min=\"" + o->wert_nr(0) + "\" max=\"" +
+               o->wert_nr(o->anzahl() - 1) + "\" step=\"" + schritt + "\" aria-label=\"" +
+               xml_attribut(e.zugang) + "\">";
+      return g;
+    }
     case Steuerart::Beschriftung:
       break;
   }
@@ -146,7 +161,8 @@ std::string Steuerung_html(std::span<const Steuerelement> tabelle) {
     css += g.css;
     vorher += g.html + "\n";
     if (!Nimmt_fokus(e)) continue;
-    static constexpr const char* ART[] = {"panel", "beschriftung", "liste", "gruppe", "knopf"};
+    static constexpr const char* ART[] = {"panel", "beschriftung", "liste", "gruppe",
+                                          "knopf", "zahl",         "regler"};
     stuecke.push_back({e.tab, e.reihe, vorher, ART[static_cast<int>(e.art)], std::string(e.name)});
     vorher.clear();
     if (e.name == "Bu3") {
