@@ -19,6 +19,7 @@
 #include "signal/betragshoehe.h"
 #include "signal/betragsspektrum.h"
 #include "signal/fft.h"
+#include "signal/katalog.h"
 #include "signal/schaetzung.h"
 #include "signal/zeitfunktion.h"
 
@@ -97,15 +98,16 @@ std::vector<Eingabe> eingaben() {
     e.push_back({std::move(name), m, std::make_unique<Spektrum>(), std::make_unique<Spektrum>()});
     return e.back();
   };
-  for (std::uint8_t u = 0; u < 17; ++u) {
+  for (int u = 0; u < SIGNALE_ANZAHL; ++u) {
     for (const auto& [m, rate] :
          {std::pair{12, 20480000.0L}, std::pair{9, 50000.0L}, std::pair{3, 1000000.0L}}) {
       Eingabe& x = neu("signal " + std::to_string(u + 1) + " m " + std::to_string(m), m);
-      Signalparameter p;
-      std::string text;
-      Zeitfunktion_text(u, Erweitert(1) / Erweitert::aus_host(rate), p, text);
+      Einstellungen einst;
+      einst.u_nr = static_cast<std::uint8_t>(u);
+      einst.fs = Erweitert::aus_host(rate);
+      const Signalparameter p = Signal_parameter(einst);
       for (int i = 0; i < (1 << m); ++i)
-        (*x.re)[i + 1] = Zeitfunktion(u, Erweitert(i) / Erweitert::aus_host(rate), p);
+        (*x.re)[i + 1] = Zeitfunktion(einst.u_nr, Erweitert(i) / Erweitert::aus_host(rate), p);
     }
   }
   std::mt19937_64 z(11);
