@@ -63,7 +63,13 @@ std::size_t utf8_laenge(std::string_view s) {
 std::string wert_gezeigt(std::string_view w) {
   const bool zitieren = w.empty() || std::isspace(static_cast<unsigned char>(w.front())) ||
                         std::isspace(static_cast<unsigned char>(w.back()));
-  return zitieren ? "'" + Zeigbar_utf8(w) + "'" : Zeigbar_utf8(w);
+  std::string s = Zeigbar_utf8(w);
+  if (zitieren) {
+    // Appended, not concatenated: GCC 12 at -O3 warns falsely on "'" + s.
+    s.insert(s.begin(), '\'');
+    s.push_back('\'');
+  }
+  return s;
 }
 
 Aufruf fehler(std::string m) {
