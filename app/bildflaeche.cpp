@@ -271,12 +271,7 @@ void Bildflaeche::ablesung_erneuern() {
   setAccessibleDescription(QString::fromStdString(In_worten(gezeigt_)));
   if (!ablesung_.gefunden) return;
   if (vom_zeiger_) return ablesen_bei(zeiger_);
-  // The keys' place: the same item of the same panel, where that row is
-  // still shown; else the start of that column's first row.
-  if (ablesung_.zeile <= gezeigt_.Zeilen())
-    ablesung_setzen(Ablesung_weiter(gezeigt_, a_, ablesung_, 0), false);
-  else
-    ablesung_setzen(Ablesung_erste(gezeigt_, a_, 0, ablesung_.spektrum), false);
+  ablesung_setzen(Ablesung_erneuert(gezeigt_, a_, ablesung_), false);
 }
 
 void Bildflaeche::mouseMoveEvent(QMouseEvent* e) { ablesen_bei(e->position()); }
@@ -309,51 +304,25 @@ void Bildflaeche::focusOutEvent(QFocusEvent* e) {
 
 void Bildflaeche::keyPressEvent(QKeyEvent* e) {
   if (!gezeichnet_) return QWidget::keyPressEvent(e);
-  const Einstellungen& s = gezeigt_;
-  const Ablesung jetzt = ablesung_.gefunden ? ablesung_ : Ablesung_erste(s, a_, 0, false);
-  // Shift or Ctrl: ten items at a time.
-  const int weit = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? 10 : 1;
-  // The panels in reading order: row 0's time and spectrum, row 1's, ...
-  const int panel = 2 * jetzt.zeile + (jetzt.spektrum ? 1 : 0), panels = 2 * (s.Zeilen() + 1);
-  // Another row's panel at the same place across: the same time or frequency.
-  const auto nach = [&](int p) {
-    const Ablesung erste = Ablesung_erste(s, a_, p / 2, p % 2 == 1);
-    const Ablesung da = Ablesen(s, a_, jetzt.x, erste.y);
-    return da.gefunden && da.zeile == erste.zeile && da.spektrum == erste.spektrum ? da : erste;
-  };
-  Ablesung neu;
-  switch (e->key()) {
-    case Qt::Key_Left:
-      neu = ablesung_.gefunden ? Ablesung_weiter(s, a_, jetzt, -weit) : jetzt;
-      break;
-    case Qt::Key_Right:
-      neu = ablesung_.gefunden ? Ablesung_weiter(s, a_, jetzt, weit) : jetzt;
-      break;
-    case Qt::Key_Home:
-      neu = Ablesung_weiter(s, a_, jetzt, -1000000);
-      break;
-    case Qt::Key_End:
-      neu = Ablesung_weiter(s, a_, jetzt, 1000000);
-      break;
-    case Qt::Key_Up:
-      neu = panel >= 2 ? nach(panel - 2) : jetzt;
-      break;
-    case Qt::Key_Down:
-      neu = panel + 2 < panels ? nach(panel + 2) : jetzt;
-      break;
-    case Qt::Key_PageUp:
-      neu = panel >= 1 ? Ablesung_erste(s, a_, (panel - 1) / 2, (panel - 1) % 2 == 1) : jetzt;
-      break;
-    case Qt::Key_PageDown:
-      neu = panel + 1 < panels ? Ablesung_erste(s, a_, (panel + 1) / 2, (panel + 1) % 2 == 1) : jetzt;
-      break;
-    case Qt::Key_Escape:
-      if (!ablesung_.gefunden) return QWidget::keyPressEvent(e);
-      break;  // none
-    default:
-      return QWidget::keyPressEvent(e);
+  static constexpr std::pair<int, Ablesetaste> TASTEN[] = {{Qt::Key_Left, Ablesetaste::Links},
+                                                           {Qt::Key_Right, Ablesetaste::Rechts},
+                                                           {Qt::Key_Home, Ablesetaste::Anfang},
+                                                           {Qt::Key_End, Ablesetaste::Ende},
+                                                           {Qt::Key_Up, Ablesetaste::Hoch},
+                                                           {Qt::Key_Down, Ablesetaste::Runter},
+                                                           {Qt::Key_PageUp, Ablesetaste::PanelZurueck},
+                                                           {Qt::Key_PageDown, Ablesetaste::PanelVor}};
+  if (e->key() == Qt::Key_Escape) {
+    if (!ablesung_.gefunden) return QWidget::keyPressEvent(e);
+    return ablesung_setzen({}, false);
   }
-  ablesung_setzen(neu.gefunden ? neu : Ablesung{}, false);
+  for (const auto& [taste, bedeutung] : TASTEN) {
+    if (taste != e->key()) continue;
+    // Shift or Ctrl: ten items at a time.
+    const int weit = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? 10 : 1;
+    return ablesung_setzen(Ablesung_taste(gezeigt_, a_, ablesung_, bedeutung, weit), false);
+  }
+  QWidget::keyPressEvent(e);
 }
 
 QColor Ablesefarbe(const Einstellungen& s) {

@@ -414,24 +414,12 @@ void TForm1::Gruppe_gewaehlt(QGroupBox* gruppe, int index) {
   Bild_zeichnen();
 }
 
-namespace {
-
-// Options that act on one signal alone, and that signal as the option
-// `signal` writes it: the tone's frequency is the free sine's.
-struct Eigenes_signal {
-  std::string_view option, signal;
-};
-constexpr Eigenes_signal EIGENE_SIGNALE[] = {{"ton", "18"}};
-
-}  // namespace
-
 void TForm1::Zahl_gewaehlt(const Steuerelement& e, std::int64_t nummer) {
   const Option* o = Option_suchen(e.option);
   if (!o || nummer < 0 || nummer >= o->anzahl()) return;
-  Option_setzen(s_, o->name, o->wert_nr(nummer));
-  for (const Eigenes_signal& g : EIGENE_SIGNALE)
-    if (g.option == o->name && Option_setzen(s_, "signal", g.signal) == Wahlergebnis::Gesetzt)
-      CBu->setCurrentIndex(s_.u_nr);  // the list shows it; no choice of the user's
+  const int signal_vorher = s_.u_nr;
+  Option_waehlen(s_, o->name, o->wert_nr(nummer));
+  if (s_.u_nr != signal_vorher) CBu->setCurrentIndex(s_.u_nr);  // the list shows it; no choice of the user's
   zweite_reihe_abgleichen();
   Bild_zeichnen();
 }

@@ -175,4 +175,45 @@ Ablesung Ablesung_erste(const Einstellungen& s, const Arbeitsdaten& a, int zeile
   return spalte(s, a, anfang, 0);
 }
 
+Ablesung Ablesung_taste(const Einstellungen& s, const Arbeitsdaten& a, const Ablesung& jetzt,
+                        Ablesetaste taste, int weit) {
+  const Ablesung da = jetzt.gefunden ? jetzt : Ablesung_erste(s, a, 0, false);
+  if (!da.gefunden) return {};
+  const int panel = 2 * da.zeile + (da.spektrum ? 1 : 0), panels = 2 * (s.Zeilen() + 1);
+  const auto erste = [&](int p) { return Ablesung_erste(s, a, p / 2, p % 2 == 1); };
+  // Another row's panel at the same place across: the same time or frequency.
+  const auto nach = [&](int p) {
+    const Ablesung e = erste(p);
+    const Ablesung dort = Ablesen(s, a, da.x, e.y);
+    return dort.gefunden && dort.zeile == e.zeile && dort.spektrum == e.spektrum ? dort : e;
+  };
+  // The first key shows where the reading starts; the next ones move it.
+  if (!jetzt.gefunden && (taste == Ablesetaste::Links || taste == Ablesetaste::Rechts)) return da;
+  switch (taste) {
+    case Ablesetaste::Links:
+      return Ablesung_weiter(s, a, da, -weit);
+    case Ablesetaste::Rechts:
+      return Ablesung_weiter(s, a, da, weit);
+    case Ablesetaste::Anfang:
+      return Ablesung_weiter(s, a, da, -1000000);
+    case Ablesetaste::Ende:
+      return Ablesung_weiter(s, a, da, 1000000);
+    case Ablesetaste::Hoch:
+      return panel >= 2 ? nach(panel - 2) : da;
+    case Ablesetaste::Runter:
+      return panel + 2 < panels ? nach(panel + 2) : da;
+    case Ablesetaste::PanelZurueck:
+      return panel >= 1 ? erste(panel - 1) : da;
+    case Ablesetaste::PanelVor:
+      return panel + 1 < panels ? erste(panel + 1) : da;
+  }
+  return da;
+}
+
+Ablesung Ablesung_erneuert(const Einstellungen& s, const Arbeitsdaten& a, const Ablesung& alt) {
+  if (!alt.gefunden) return {};
+  if (gezeigt(s, alt.zeile)) return Ablesung_weiter(s, a, alt, 0);
+  return Ablesung_erste(s, a, 0, alt.spektrum);
+}
+
 }  // namespace wb

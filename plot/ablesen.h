@@ -3,6 +3,7 @@
 // or nearest to a picture point, with its numbers in words. Pure functions of
 // the settings and the data sets of the last redraw; nothing is drawn, so a
 // reading is never part of a saved picture.
+#include <cstdint>
 #include <string>
 
 #include "plot/bild.h"
@@ -36,5 +37,26 @@ Ablesung Ablesung_weiter(const Einstellungen& s, const Arbeitsdaten& a, const Ab
 // Where a panel's reading starts when it gets the focus: t = 0, or f = 0.
 // None where the row is not shown.
 Ablesung Ablesung_erste(const Einstellungen& s, const Arbeitsdaten& a, int zeile, bool spektrum);
+
+// The keys that move a reading, alike in every front end.
+enum class Ablesetaste : std::uint8_t {
+  Links,
+  Rechts,  // an item on (`weit` items: ten with Shift)
+  Anfang,
+  Ende,  // the panel's first or last item
+  Hoch,
+  Runter,        // the row above or below, at the same place across
+  PanelZurueck,  // the panels in reading order: row 0's time and spectrum, row 1's, ...
+  PanelVor,
+};
+
+// The reading after a key, from `jetzt`; where that is none, the first key
+// shows the start of row 0's time panel. None where nothing is shown.
+Ablesung Ablesung_taste(const Einstellungen& s, const Arbeitsdaten& a, const Ablesung& jetzt,
+                        Ablesetaste taste, int weit);
+
+// The keys' reading after a redraw: the same item of the same panel where
+// that row is still shown, else the start of that column's first row.
+Ablesung Ablesung_erneuert(const Einstellungen& s, const Arbeitsdaten& a, const Ablesung& alt);
 
 }  // namespace wb

@@ -19,45 +19,32 @@ double als_double(reell v) {
 #endif
 }
 
-// Ten significant digits, as %g writes them but always with a point: printf's
-// separator is the locale's (a Qt program may run under a German one), so
-// only its digits and its exponent are read back.
+// Twelve decimals, trailing zeros left out. The values are volts or parts of
+// the row's largest, so that lies far below anything the picture shows and
+// far above the last bits, where the desktop's and the browser's arithmetic
+// may differ: numerical noise (1e-21 beside a line of 1) is 0 in both, and
+// both write the same file. printf's separator is the locale's (a Qt program
+// may run under a German one), so only its digits are read back.
 void zahl(std::string& out, reell wert) {
   const double v = als_double(wert);
-  if (v == 0) {
-    out += '0';
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.12f", v < 0 ? -v : v);
+  std::string ganz, bruch;
+  bool nach_komma = false;
+  for (const char* p = buf; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9')
+      nach_komma = true;
+    else
+      (nach_komma ? bruch : ganz) += *p;
+  }
+  while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();
+  if (ganz == "0" && bruch.empty()) {
+    out += '0';  // never "-0"
     return;
   }
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.9e", v < 0 ? -v : v);
-  char ziffern[10];
-  int n = 0;
-  const char* p = buf;
-  for (; *p != 'e' && *p != '\0'; ++p)
-    if (*p >= '0' && *p <= '9' && n < 10) ziffern[n++] = *p;
-  const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
-  while (n > 1 && ziffern[n - 1] == '0') --n;
   if (v < 0) out += '-';
-  if (exp10 < -5 || exp10 >= 10) {
-    out += ziffern[0];
-    if (n > 1) {
-      out += '.';
-      out.append(ziffern + 1, static_cast<std::size_t>(n - 1));
-    }
-    out += 'e';
-    out += std::to_string(exp10);
-  } else if (exp10 < 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-    out.append(ziffern, static_cast<std::size_t>(n));
-  } else {
-    // exp10 + 1 digits before the point.
-    for (int i = 0; i <= exp10; ++i) out += i < n ? ziffern[i] : '0';
-    if (n > exp10 + 1) {
-      out += '.';
-      out.append(ziffern + exp10 + 1, static_cast<std::size_t>(n - exp10 - 1));
-    }
-  }
+  out += ganz;
+  if (!bruch.empty()) out += '.' + bruch;
 }
 
 void zeile_schreiben(std::string& out, int row, char groesse, Bruch x, reell wert) {

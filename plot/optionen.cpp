@@ -380,6 +380,25 @@ Wahlergebnis Option_setzen(Einstellungen& s, std::string_view name, std::string_
   return Wahlergebnis::Gesetzt;
 }
 
+namespace {
+
+// Options that act on one signal alone, and that signal as the option
+// `signal` writes it.
+struct Eigenes_signal {
+  std::string_view option, signal;
+};
+constexpr Eigenes_signal EIGENE_SIGNALE[] = {{"ton", "18"}};
+
+}  // namespace
+
+Wahlergebnis Option_waehlen(Einstellungen& s, std::string_view name, std::string_view wert) {
+  const Wahlergebnis r = Option_setzen(s, name, wert);
+  if (r == Wahlergebnis::Gesetzt)
+    for (const Eigenes_signal& g : EIGENE_SIGNALE)
+      if (g.option == name) Option_setzen(s, "signal", g.signal);
+  return r;
+}
+
 bool Geschrieben(const Option& o, const Einstellungen& s) {
   return !o.weglassbar || o.lesen(s) != o.lesen(Einstellungen{});
 }

@@ -85,6 +85,11 @@ enum class Wahlergebnis { Gesetzt, Unbekannt, Falsch };
 Wahlergebnis Option_setzen(Einstellungen& s, std::string_view name, std::string_view wert,
                            std::span<const Option> tabelle = OPTIONEN);
 
+// A control's choice: as Option_setzen, and where the option acts on one
+// signal alone (the tone's frequency is the free sine's), that signal is
+// chosen too, so that the picture shows what the user moved.
+Wahlergebnis Option_waehlen(Einstellungen& s, std::string_view name, std::string_view wert);
+
 // Whether a link or a command writes the option for `s`: not where it may be
 // left out and stands at its default.
 bool Geschrieben(const Option& o, const Einstellungen& s);

@@ -40,7 +40,12 @@ reell exakt(int m, Spektrum& re, Spektrum& im, int bis) {
   return Betraege(re, im, bis);
 }
 
+bool nur_genau = false;
+
 }  // namespace
+
+Genaue_betraege::Genaue_betraege() : vorher_(nur_genau) { nur_genau = true; }
+Genaue_betraege::~Genaue_betraege() { nur_genau = vorher_; }
 
 #ifdef WELLENBILD_REELL_ERWEITERT
 
@@ -147,6 +152,7 @@ void FFT_geschaetzt(int m, const Spektrum& re, const Spektrum& im, Schaetzspektr
 }
 
 reell Betragsspektrum(int m, Spektrum& re, Spektrum& im, int bis) {
+  if (nur_genau) return exakt(m, re, im, bis);
   // Scratch for the estimates, 96 KB: kept, so a run allocates nothing.
   static Schaetzspektrum s;
   FFT_geschaetzt(m, re, im, s);

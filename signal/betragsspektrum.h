@@ -12,6 +12,20 @@ namespace wb {
 // written are then the estimates (each within its bound of the exact one).
 reell Betragsspektrum(int m, Spektrum& re, Spektrum& im, int bis);
 
+// The exact transform in every case while one lives: where the magnitudes'
+// digits are the result (the data file), not pixel rows. Natively the
+// transform is always the exact one.
+class Genaue_betraege {
+ public:
+  Genaue_betraege();
+  ~Genaue_betraege();
+  Genaue_betraege(const Genaue_betraege&) = delete;
+  Genaue_betraege& operator=(const Genaue_betraege&) = delete;
+
+ private:
+  bool vorher_;
+};
+
 #ifdef WELLENBILD_REELL_ERWEITERT
 // The transform's values in double, with one bound per complex value on the
 // distance of either part from the extended format's (1-based, as FFT).

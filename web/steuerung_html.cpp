@@ -15,7 +15,8 @@
 // The page has no screen capture and cannot end itself: where the window has
 // "Bild --> BMP" and "Beenden", it offers the picture as PNG and SVG. "Von
 // vorn", in the window a menu entry, is a button on the page, at the first
-// step button's place once that has gone.
+// step button's place once that has gone. The window's "Daten speichern unter
+// ..." is a button "Bild --> CSV" at the end of the second row.
 #include "web/steuerung_html.h"
 
 #include <algorithm>
@@ -127,7 +128,9 @@ Teil element(const Steuerelement& e, const Steuerelement* beschriftung) {
       // last decimal, so that every value the option takes is valid.
       const Option* o = Option_suchen(e.option);
       if (!o || o->art != Werteart::Bereich) std::abort();  // a number without its range: a fault
-      const std::string schritt = o->stellen == 0 ? "1" : "0." + std::string(o->stellen - 1, '0') + "1";
+      // The arrows and the slider step by the first decimal, as in the
+      // window; a typed value may have every decimal the option takes.
+      const std::string schritt = o->stellen == 0 ? "1" : "0.1";
       g.css = regel(name, stil);
       g.html = "<input type=\"" + std::string(e.art == Steuerart::Zahl ? "number" : "range") + "\" id=\"" +
                name + "\" name=\"" + std::string(e.option) + "\" min=\"" + o->wert_nr(0) + "\" max=\"" +
@@ -175,6 +178,22 @@ std::string Steuerung_html(std::span<const Steuerelement> tabelle) {
                          "knopf", "Bvonvorn"});
     }
   }
+  // The numbers behind the picture, in the window a menu entry, after the
+  // second row's last control.
+  int unten = 0, rechts = 0, tab = 0;
+  for (const Steuerelement& e : tabelle)
+    if (e.reihe == 1 && e.art != Steuerart::Beschriftung) {
+      unten = std::max(unten, e.oben + e.hoehe);
+      rechts = std::max(rechts, e.links + e.breite);
+      tab = std::max(tab, e.tab);
+    }
+  if (unten > 0) {
+    css += regel("Bcsv", ort(rechts + 8, unten - 21, 90, 21));
+    stuecke.push_back({tab, 1,
+                       "<button type=\"button\" id=\"Bcsv\" aria-label=\"Die Zahlen des Bildes als CSV-Datei "
+                       "speichern\">Bild --&gt; CSV</button>\n",
+                       "knopf", "Bcsv"});
+  }
   std::stable_sort(stuecke.begin(), stuecke.end(),
                    [](const Stueck& a, const Stueck& b) { return a.tab < b.tab; });
   const auto paare = [&stuecke](int reihe) {
@@ -187,7 +206,9 @@ std::string Steuerung_html(std::span<const Steuerelement> tabelle) {
   std::string aus = "<style>\n" + css + "</style>\n" + paare(0) + vorher;
   // The second row, until the user opens it.
   if (const std::string zweite = paare(1); !zweite.empty())
-    aus += "<div id=\"reihe2\" class=\"reihe2\" hidden>\n" + zweite + "</div>\n";
+    // Its lower edge in the window's coordinates: the window grows to it.
+    aus += "<div id=\"reihe2\" class=\"reihe2\" data-unten=\"" + std::to_string(unten) + "\" hidden>\n" +
+           zweite + "</div>\n";
   return aus;
 }
 

@@ -15,8 +15,11 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/skalen_canvas.h"
 #include "canvas/svg_canvas.h"
+#include "plot/ablesen.h"
 #include "plot/bild.h"
+#include "plot/daten.h"
 #include "plot/optionen.h"
+#include "signal/betragsspektrum.h"
 
 namespace {
 
@@ -28,8 +31,9 @@ struct Zustand {
   RasterCanvas canvas{BILD_BREITE, BILD_HOEHE, Pixelformat::RGBA};
   // The picture at the screen's pixels, kept while scale and size stay.
   std::unique_ptr<SkalenCanvas> skaliert;
-  Arbeitsdaten a;    // kept: a redraw computes only what the change needs
-  std::string text;  // the last string handed out
+  Arbeitsdaten a;     // kept: a redraw computes only what the change needs
+  Ablesung ablesung;  // the values read off the picture, for the pointer or the keys
+  std::string text;   // the last string handed out
 };
 
 Zustand& z() {
@@ -40,6 +44,16 @@ Zustand& z() {
 const char* heraus(std::string s) {
   z().text = std::move(s);
   return z().text.c_str();
+}
+
+// The reading for the page: "x y row spectrum(0/1)" in picture pixels, a
+// line break, the values in words; "" for none.
+const char* ablesung_heraus(Ablesung a) {
+  z().ablesung = std::move(a);
+  const Ablesung& r = z().ablesung;
+  if (!r.gefunden) return heraus({});
+  return heraus(std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.zeile) + " " +
+                (r.spektrum ? "1" : "0") + "\n" + r.text);
 }
 
 }  // namespace
@@ -54,9 +68,10 @@ EMSCRIPTEN_KEEPALIVE const char* wb_fragment_lesen(const char* fragment) {
   return heraus(std::move(notizen));
 }
 
-// Sets one option as the link names it: 0 set, 1 unknown name, 2 value not allowed.
+// Sets one option as a control chooses it (the tone's frequency shows the
+// tone): 0 set, 1 unknown name, 2 value not allowed.
 EMSCRIPTEN_KEEPALIVE int wb_setzen(const char* name, const char* wert) {
-  return static_cast<int>(Option_setzen(z().wahl, name, wert));
+  return static_cast<int>(Option_waehlen(z().wahl, name, wert));
 }
 
 // The fragment of the present settings.
@@ -95,6 +110,33 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen_skaliert(double k, int brei
 
 // The settings in words, for screen readers and the print caption.
 EMSCRIPTEN_KEEPALIVE const char* wb_worte() { return heraus(In_worten(z().wahl)); }
+
+// The numbers behind the picture, as the export tool's CSV file. Its digits
+// are the magnitudes themselves, not pixel rows: computed with the exact
+// transform (a redraw's estimates decide only pixels), in data of its own.
+EMSCRIPTEN_KEEPALIVE const char* wb_csv() {
+  const Genaue_betraege genau;
+  const auto a = std::make_unique<Arbeitsdaten>();
+  RasterCanvas c(BILD_BREITE, BILD_HOEHE, Pixelformat::RGBA);
+  Bild_zeichnen(c, z().wahl, *a);
+  return heraus(Daten_csv(z().wahl, *a));
+}
+
+// Reading values off the last redraw: at a picture point (the pointer, a
+// tap), by a key (plot/ablesen.h's Ablesetaste, `weit` items at a time),
+// again after a redraw, or none.
+EMSCRIPTEN_KEEPALIVE const char* wb_ablesen(int x, int y) {
+  return ablesung_heraus(Ablesen(z().wahl, z().a, x, y));
+}
+EMSCRIPTEN_KEEPALIVE const char* wb_ablesen_taste(int taste, int weit) {
+  if (taste < 0 || taste > static_cast<int>(Ablesetaste::PanelVor)) return ablesung_heraus(z().ablesung);
+  return ablesung_heraus(
+      Ablesung_taste(z().wahl, z().a, z().ablesung, static_cast<Ablesetaste>(taste), weit));
+}
+EMSCRIPTEN_KEEPALIVE const char* wb_ablesen_erneuern() {
+  return ablesung_heraus(Ablesung_erneuert(z().wahl, z().a, z().ablesung));
+}
+EMSCRIPTEN_KEEPALIVE const char* wb_ablesen_aus() { return ablesung_heraus({}); }
 
 // The same redraw as an SVG document.
 EMSCRIPTEN_KEEPALIVE const char* wb_svg() {

@@ -7,7 +7,10 @@
 // that too and gives the ratios against the window's 1:1 redraw, measured in
 // the same run, next to the goals. With --vorher, an earlier build of the page
 // (and of bench_bild) is measured in the same run, in turns with this one, and
-// the ratios between the two are given.
+// the ratios between the two are given. Then the tone's slider at the
+// heaviest extension setting (four rows, dB, "fest", Hann, M = 4096), moved
+// one step per frame as a drag moves it, at ratio 1 and on the phone: the
+// time each frame spends drawing, and the frames whose value was not drawn.
 // Usage: node bench/web/zeit.cjs [runs] [path/to/bench_bild] [--vorher old.html [old/bench_bild]]
 "use strict";
 const fs = require("fs");
@@ -145,6 +148,42 @@ const PROFILE = [
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, bremse: 4 },
 ];
 
+// The tone's slider moved one step in each frame by input events, as a drag
+// moves it; measured after the page's own frame callback (which draws the
+// frame's value): the frame's drawing time and whether it drew.
+const REGLER = "signal=18&fs=50&n=128&rows=3&scale=db&axis=fest&window=hann&dft=4096&ton=10";
+async function regler(browser, profil, schritte) {
+  const page = await browser.newPage();
+  await page.setViewport(profil.viewport);
+  if (profil.bremse > 1) {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: profil.bremse });
+  }
+  await page.bringToFront();
+  await page.goto("file://" + wb.SEITE + "#" + REGLER, { waitUntil: "load" });
+  await page.waitForFunction(() => document.documentElement.dataset.bereit === "1", { timeout: 60000 });
+  const r = await page.evaluate((schritte) => new Promise((fertig) => {
+    const e = document.getElementById("Rton"), d = document.documentElement.dataset;
+    const kosten = [];
+    let verpasst = 0, n = 0, vorher = 0;
+    function bild(ts) {
+      if (n > 0) {
+        if (Number(d.zeichnungen) !== vorher + 1) verpasst++;
+        kosten.push(performance.now() - ts);
+      }
+      if (n === schritte) return fertig({ kosten, verpasst });
+      vorher = Number(d.zeichnungen);
+      e.value = (10 + 0.1 * ++n).toFixed(1);
+      e.dispatchEvent(new Event("input", { bubbles: true }));
+      requestAnimationFrame(bild);
+    }
+    requestAnimationFrame(bild);
+  }), schritte);
+  await page.close();
+  const s = [...r.kosten].sort((x, y) => x - y);
+  return { median: median(r.kosten), p95: s[Math.floor(s.length * 0.95)], verpasst: r.verpasst, schritte };
+}
+
 function zeigen(titel, r, n, alt) {
   const ziel = (x, z) => (z ? ` (goal ${z}x: ${x <= z ? "met" : "missed"})` : "");
   console.log(titel);
@@ -177,6 +216,8 @@ function zeigen(titel, r, n, alt) {
     for (const s of seiten) s.r = {};
     for (const p of PROFILE) await messen(browser, seiten, p);
     for (const s of seiten) s.n = nativ(s.nativ);
+    seiten[0].regler = [];
+    for (const p of [PROFILE[0], PROFILE[3]]) seiten[0].regler.push([p, await regler(browser, p, 120)]);
   } finally {
     await browser.schliessen();
   }
@@ -187,4 +228,9 @@ function zeigen(titel, r, n, alt) {
   }
   zeigen("this build:", seiten[0].r, seiten[0].n, seiten[1]);
   if (seiten[1]) zeigen("--vorher:", seiten[1].r, seiten[1].n, null);
+  console.log("the tone's slider, one step a frame (" + REGLER + "):");
+  for (const [p, x] of seiten[0].regler)
+    console.log(`  ${p.titel || p.name}: drawing per frame ${ms(x.median)} median, ${ms(x.p95)} at the 95th percentile` +
+                ` (a frame is 16.7 ms at 60 Hz)` + (seiten[0].n !== null ? `, ${mal(x.median / seiten[0].n)} the native 1:1 redraw` : "") +
+                `; ${x.verpasst} of ${x.schritte} steps not drawn in their frame`);
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -53,7 +53,8 @@ function fehlerSammeln(page) {
 async function ziele(page) {
   return page.evaluate(() => {
     const vw = document.documentElement.clientWidth, vh = window.innerHeight;
-    const alle = [...document.querySelectorAll("#steuerung select, #steuerung button, #steuerung .gruppe label")];
+    const alle = [...document.querySelectorAll("#steuerung select, #steuerung button, #steuerung .gruppe label, " +
+                                               "#steuerung input:not([type=radio])")];
     return alle.filter((e) => e.getClientRects().length).map((e) => {
       const r = e.getBoundingClientRect();
       const x = r.left + r.width / 2, y = r.top + r.height / 2;
@@ -105,7 +106,7 @@ async function viewports(browser, finger = browser) {
     }
     const quer = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     pruefen(quer <= 0, wie + ": the page scrolls sideways by " + quer + " px");
-    const hinweis = await page.$eval("#hinweis", (e) => e.textContent);
+    const hinweis = await page.$eval("#hinweistext", (e) => e.textContent);
     pruefen(hinweis === (profil.hasTouch ? "Doppeltippen" : "Doppelklick") + " auf das Bild: Vollbild",
             wie + ": the hint says " + JSON.stringify(hinweis));
 
@@ -172,6 +173,7 @@ async function viewports(browser, finger = browser) {
         .then(() => true, () => false);
       pruefen(ok, wie + ": a tap on " + id + " downloads nothing");
     }
+    await erweiterungenAntippen(page, profil, wie, minimum);
     // Full screen on a screen smaller than the window keeps the layout
     // with its large controls.
     if (layout !== "fenster" && browser.art === "chromium") {
@@ -185,7 +187,7 @@ async function viewports(browser, finger = browser) {
       const klein = (await ziele(page)).filter((z) => !z.drin || z.b < minimum || z.h < minimum).map((z) => z.id);
       pruefen(klein.length === 0, wie + ": in full screen out of view or small: " + klein.join(" "));
       // No Esc key on a phone or a tablet.
-      const zurueck = await page.$eval("#hinweis", (e) => e.textContent);
+      const zurueck = await page.$eval("#hinweistext", (e) => e.textContent);
       pruefen(zurueck === (profil.hasTouch ? "Doppeltippen: zurück" : "Esc: zurück"),
               wie + ": in full screen the hint says " + JSON.stringify(zurueck));
       await page.evaluate(() => document.exitFullscreen());
@@ -193,6 +195,64 @@ async function viewports(browser, finger = browser) {
     pruefen(fehler.length === 0, wie + ": errors in the page: " + fehler.join("; "));
     await page.close();
   }
+}
+
+// The extensions opened from the hint's line: the second row's controls in
+// view, large enough and acting; a tap on the picture reads values in view;
+// closed again, the controls go.
+async function erweiterungenAntippen(page, profil, wie, minimum) {
+  const schalter = async () => {
+    // The hint's line ends the page: scrolled to, above a fixed panel.
+    const vorher = await page.evaluate(() => { window.scrollTo(0, 1e6); return document.getElementById("reihe2").hidden; });
+    if (profil.hasTouch) await page.tap("#Berweiterungen");
+    else await page.click("#Berweiterungen");
+    await page.waitForFunction((v) => document.getElementById("reihe2").hidden !== v, { timeout: 5000 }, vorher)
+      .catch(() => {});
+    await page.evaluate(() => window.scrollTo(0, 0));
+  };
+  // Under a finger the switch takes taps over 36 pixels of height.
+  const hoch = await page.$eval("#Berweiterungen", (e) => {
+    window.scrollTo(0, 1e6);
+    const r = e.getBoundingClientRect(), x = r.left + r.width / 2;
+    let n = 0;
+    for (let y = Math.ceil(r.bottom) + 4; y > r.bottom - 60; y--) if (document.elementFromPoint(x, y - 0.5) === e) n++;
+    return n;
+  });
+  pruefen(!profil.hasTouch || hoch >= 36, wie + ": the extensions' switch takes taps over " + hoch + " px");
+  await schalter();
+  for (const id of ["CBfenster", "CBdft", "Eton", "Rton", "Bcsv"]) {
+    // Where the panel is longer than the screen, it scrolls to the control.
+    await page.$eval("#" + id, (e) => e.scrollIntoView({ block: "nearest" }));
+    const z = (await ziele(page)).find((t) => t.id === id);
+    pruefen(z && z.drin && z.erreicht && z.b >= minimum && z.h >= minimum,
+            wie + ": extensions: " + id + " " + (z ? JSON.stringify(z) : "not shown"));
+  }
+  const quer = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  pruefen(quer <= 0, wie + ": with the extensions the page scrolls sideways by " + quer + " px");
+  await page.$eval("#Bcsv", (e) => e.scrollIntoView({ block: "nearest" }));
+  await tippen(page, profil, "Bcsv");
+  const csv = await page.waitForFunction(() => window.geladen.some((n) => n.endsWith(".csv")), { timeout: 5000 })
+    .then(() => true, () => false);
+  pruefen(csv, wie + ": a tap on Bcsv downloads nothing");
+  // Row 0's time panel, near its left end: a sample's values, in view.
+  const bei = await page.evaluate(() => {
+    const c = document.body.classList.contains("streifen") ? document.querySelector("#streifen canvas")
+                                                           : document.getElementById("bild");
+    c.scrollIntoView();
+    const r = c.getBoundingClientRect(), k = r.width / (c === document.getElementById("bild") ? 1017 : 545);
+    return [r.left + 120 * k, r.top + 90 * k];
+  });
+  if (profil.hasTouch) await page.touchscreen.tap(bei[0], bei[1]);
+  else await page.mouse.move(bei[0], bei[1]);
+  const kasten = await page.evaluate(() => {
+    const k = document.getElementById("ablesekasten"), r = k.getBoundingClientRect();
+    return k.hidden ? null : { text: k.textContent, drin: r.left >= 0 && r.top >= 0 &&
+      r.right <= document.documentElement.clientWidth + 0.01 && r.bottom <= window.innerHeight + 0.01 };
+  });
+  pruefen(kasten && /^t = /.test(kasten.text) && kasten.drin, wie + ": reading " + JSON.stringify(kasten));
+  await schalter();
+  const weg = (await ziele(page)).filter((t) => ["CBfenster", "Rton", "Bcsv"].includes(t.id));
+  pruefen(weg.length === 0, wie + ": closed, the extensions still show " + weg.map((t) => t.id).join(" "));
 }
 
 async function notiz(page) {

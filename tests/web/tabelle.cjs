@@ -10,6 +10,7 @@ const path = require("path");
 const wb = require("./lib.cjs");
 
 const EXPORT = process.argv[2];
+const { execFileSync } = require("child_process");
 const TMP = fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-"));
 
 // The 17 signals of the design, both schemes, scales and axes, rows 0 to 3,
@@ -129,6 +130,114 @@ async function tastatur(page, f) {
   for (let i = 1; i <= Number(w.rows); i++) { await fokus(page, "Bu" + i); await page.keyboard.press(" "); }
 }
 
+// The export tool's CSV file for a fragment's settings.
+function exportCsv(f) {
+  const datei = path.join(TMP, f.replace(/[^a-z0-9]+/gi, "_") + ".csv");
+  const args = [];
+  for (const paar of f.split("&")) args.push("--" + paar.split("=")[0], paar.split("=")[1]);
+  execFileSync(EXPORT, [...args, "-o", datei]);
+  return fs.readFileSync(datei, "utf8");
+}
+
+// The extensions (window shape, DFT length, tone): closed at start, opened
+// by a link that names them or by F2, set by keyboard, the slider and a typed
+// number; the same pixels and the same CSV file as the export tool; values
+// read off the picture with the mouse and the keys, never in its pixels.
+const ERWEITERT = [
+  "signal=18&fs=1000&n=64&rows=3&scale=db&axis=variabel&scheme=white&window=hann&dft=512&ton=164.0625",
+  "signal=18&fs=50&n=32&rows=3&scale=linear&axis=fest&scheme=black&ton=30",
+  "signal=6&fs=500&n=16&rows=2&scale=db&axis=fest&scheme=white&window=blackman&dft=4096",
+];
+async function erweiterungen(browser, fehler) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1100, height: 820, deviceScaleFactor: 1 });
+  page.on("pageerror", (e) => fehler.push(String(e)));
+  // The files the page offers, kept for the test as the browser would get
+  // them, and not downloaded (after a download headless firefox takes no
+  // Space on a button).
+  await page.evaluateOnNewDocument(() => {
+    const eigen = URL.createObjectURL;
+    URL.createObjectURL = (b) => { window.wbDatei = b; return eigen(b); };
+    HTMLAnchorElement.prototype.click = function () {};
+  });
+  const offen = () => page.evaluate(() => !document.getElementById("reihe2").hidden);
+  const csv = async () => {
+    await page.evaluate(() => { window.wbDatei = null; document.getElementById("Bcsv").click(); });
+    return page.evaluate(() => window.wbDatei.text());
+  };
+
+  await wb.oeffnen(page, FAELLE[4]);
+  pruefen(!(await offen()), "the extensions are open at start");
+  for (const f of ERWEITERT) {
+    await wb.oeffnen(page, f);
+    pruefen(await offen(), "link " + f + ": the extensions stay closed");
+    await vergleich(page, f, "link");
+    pruefen((await wb.fragmentJetzt(page)) === f, "link " + f + ": fragment became " + (await wb.fragmentJetzt(page)));
+    const c = await csv();
+    pruefen(c === exportCsv(f), "link " + f + ": the page's CSV differs from the export tool's (" + c.length + " bytes)");
+  }
+
+  // By keyboard from the start: F2, the lists, a typed f0, then the slider.
+  await wb.oeffnen(page);
+  await page.focus("body");
+  await page.keyboard.press("F2");
+  pruefen(await offen(), "F2 does not open the extensions");
+  // In the tab order, never round through the browser's own controls.
+  await liste(page, "CBn", "64");
+  await fokus(page, "radio:scale");
+  await page.keyboard.press("ArrowRight");
+  for (let i = 1; i <= 3; i++) { await fokus(page, "Bu" + i); await page.keyboard.press(" "); }
+  await liste(page, "CBfenster", "hann");
+  await liste(page, "CBdft", "512");
+  await fokus(page, "Eton");
+  await page.keyboard.down("Control"); await page.keyboard.press("a"); await page.keyboard.up("Control");
+  await page.keyboard.type("164.0625");
+  await page.keyboard.press("Tab");
+  await vergleich(page, ERWEITERT[0], "keyboard");
+  pruefen((await wb.fragmentJetzt(page)) === ERWEITERT[0], "keyboard: fragment is " + (await wb.fragmentJetzt(page)));
+  // Each slider step a tenth of a kHz on the slider's grid (164.0625 stands
+  // at 164.1), the last one drawn within a frame or two.
+  await fokus(page, "Rton");
+  for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
+  await page.waitForFunction(() => location.hash.includes("ton=164.4"), { timeout: 5000 }).catch(() => {});
+  const nachRegler = await wb.fragmentJetzt(page);
+  const soll = ERWEITERT[0].replace("ton=164.0625", "ton=164.4");
+  pruefen(nachRegler === soll, "slider: fragment is " + nachRegler);
+  await vergleich(page, soll, "slider");
+
+  // A mouse over row 3's spectrum: a line's values beside the pointer; the
+  // canvas keeps the export's pixels.
+  const b = await page.evaluate(() => { const r = document.getElementById("bild").getBoundingClientRect(); return [r.left, r.top]; });
+  await page.mouse.move(b[0] + 760, b[1] + 600);
+  const wert = () => page.evaluate(() => {
+    const k = document.getElementById("ablesekasten");
+    return k.hidden ? null : k.textContent;
+  });
+  const gelesen = await wert();
+  pruefen(/^f = −?\d+(\.\d+)? kHz  \|U3\| = (−?\d+(\.\d+)?|−∞) dB$/.test(gelesen || ""), "mouse over row 3 reads " + JSON.stringify(gelesen));
+  await vergleich(page, soll, "with a reading");
+  // The keys: from row 0's start, on by a line, down a row; Escape hides.
+  await page.mouse.move(b[0] + 500, b[1] + 800);
+  pruefen((await wert()) === null, "the reading stays after the pointer left");
+  await page.focus("body");
+  await fokus(page, "flaeche");
+  const ansage = () => page.evaluate(() => document.getElementById("ablesen_ansage").textContent);
+  pruefen(/^t = 0 us  u = /.test(await ansage()), "Tab to the picture reads " + JSON.stringify(await ansage()));
+  await page.keyboard.press("PageDown");
+  pruefen(/^f = 0 kHz  \|U\| = /.test(await ansage()), "Page Down reads " + JSON.stringify(await ansage()));
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowRight");
+  pruefen(/^f = \d+(\.\d+)? kHz  \|U1\| = /.test(await ansage()) && (await wert()) === (await ansage()),
+          "Down and Right read " + JSON.stringify(await ansage()));
+  await page.keyboard.press("Escape");
+  pruefen((await wert()) === null, "Escape leaves the reading");
+  // F2 again closes the row; the picture stays as it was.
+  await page.keyboard.press("F2");
+  pruefen(!(await offen()), "F2 does not close the extensions");
+  await vergleich(page, soll, "closed again");
+  await page.close();
+}
+
 (async () => {
   const browser = await wb.browser();
   try {
@@ -176,6 +285,8 @@ async function tastatur(page, f) {
     await page.evaluate(() => { location.hash = "signal=7&n=33"; });
     await page.waitForFunction(() => !document.getElementById("notiz").hidden);
     await vergleich(page, "signal=7&fs=1000&n=128&rows=0&scale=linear&axis=variabel&scheme=white", "bad hashchange");
+
+    await erweiterungen(browser, fehler);
 
     // On a high-density screen the page draws at the device's pixels with
     // the same painter as the export tool at that zoom: the same pixels.
