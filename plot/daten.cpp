@@ -1,5 +1,6 @@
 #include "plot/daten.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,7 +29,7 @@ double als_double(reell v) {
 void zahl(std::string& out, reell wert) {
   const double v = als_double(wert);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.12f", v < 0 ? -v : v);
+  std::snprintf(buf, sizeof buf, "%.12f", std::fabs(v));  // fabs: -0.0 too, which printf writes "-0"
   std::string ganz, bruch;
   bool nach_komma = false;
   for (const char* p = buf; *p != '\0'; ++p) {

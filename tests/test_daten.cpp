@@ -53,6 +53,10 @@ std::vector<Zeile> lesen(const std::string& csv) {
     Zeile l{std::stoi(f[0]), f[1].size() == 1 ? f[1][0] : '?', f[2], std::stod(f[2]), 0.0};
     l.wert = std::stod(f[3], &ende);
     EXPECT_EQ(ende, f[3].size()) << z;
+    // At most twelve decimals, never "-0": the page writes the same bytes.
+    const auto punkt = f[3].find('.');
+    EXPECT_TRUE(punkt == std::string::npos || f[3].size() - punkt - 1 <= 12) << z;
+    EXPECT_NE(f[3], "-0") << z;
     r.push_back(l);
   }
   return r;

@@ -421,7 +421,8 @@ TEST(Steuerreihe, ThePagesControlsCarryTheOptionsValuesAndTheNamesInWords) {
   }
   stelle("aria-label=\"Bild als PNG speichern\"");
   // The second row's controls in its hidden block, and only they.
-  const auto block = html.find("<div id=\"reihe2\" class=\"reihe2\" hidden>");
+  // Hidden, with its lower edge, to which the window grows (the table's 717 + 21).
+  const auto block = html.find("<div id=\"reihe2\" class=\"reihe2\" data-unten=\"738\" hidden>");
   ASSERT_NE(block, std::string::npos);
   for (const Steuerelement& e : STEUERREIHE) {
     const auto ort = html.find("id=\"" + std::string(e.name) + "\"");
@@ -445,7 +446,7 @@ TEST(Steuerreihe, ASecondRowStandsHiddenAfterTheFirst) {
       {"CBprobe", Steuerart::Liste, 42, 712, 60, 21, "", 17, "n", LAENGEN_TEXTE, {}, {}, false, "Probe", 1});
   const std::string eins = Steuerung_html(erste), zwei = Steuerung_html(tabelle);
   const auto koerper = [](const std::string& h) { return h.substr(h.find("</style>")); };
-  const std::string block = "<div id=\"reihe2\" class=\"reihe2\" hidden>\n";
+  const std::string block = "<div id=\"reihe2\" class=\"reihe2\" data-unten=\"733\" hidden>\n";
   ASSERT_EQ(koerper(zwei).substr(0, koerper(eins).size()), koerper(eins));
   EXPECT_EQ(koerper(zwei).substr(koerper(eins).size(), block.size()), block);
   EXPECT_GT(zwei.find("id=\"CBprobe\""), zwei.find(block));
