@@ -10,7 +10,7 @@
 // each control its name in words for screen readers, while the panel that
 // shows its symbols is hidden from them, so that nothing is read twice.
 // Controls of the table's second row stand in a hidden block of their own.
-// A number (a range with decimals) is a number field or a slider.
+// A number (a range with decimals) is a spinning text field or a slider.
 //
 // The page has no screen capture and cannot end itself: where the window has
 // "Bild --> BMP" and "Beenden", it offers the picture as PNG and SVG. "Von
@@ -124,18 +124,26 @@ Teil element(const Steuerelement& e, const Steuerelement* beschriftung) {
     }
     case Steuerart::Zahl:
     case Steuerart::Regler: {
-      // A number field or a slider over the option's range, in units of its
-      // last decimal, so that every value the option takes is valid.
+      // Over the option's range; the arrows and the slider step by the
+      // first decimal, as in the window. The number is a text field that
+      // spins (the browser's number field writes a comma under a German
+      // page in some browsers, where the picture's labels have a point); a
+      // typed value may have every decimal the option takes.
       const Option* o = Option_suchen(e.option);
       if (!o || o->art != Werteart::Bereich) std::abort();  // a number without its range: a fault
-      // The arrows and the slider step by the first decimal, as in the
-      // window; a typed value may have every decimal the option takes.
       const std::string schritt = o->stellen == 0 ? "1" : "0.1";
+      const std::string von = o->wert_nr(0), bis = o->wert_nr(o->anzahl() - 1);
       g.css = regel(name, stil);
-      g.html = "<input type=\"" + std::string(e.art == Steuerart::Zahl ? "number" : "range") + "\" id=\"" +
-               name + "\" name=\"" + std::string(e.option) + "\" min=\"" + o->wert_nr(0) + "\" max=\"" +
-               o->wert_nr(o->anzahl() - 1) + "\" step=\"" + schritt + "\" aria-label=\"" +
-               xml_attribut(e.zugang) + "\">";
+      g.html = e.art == Steuerart::Zahl
+                   ? "<input type=\"text\" class=\"zahl\" inputmode=\"decimal\" role=\"spinbutton\" "
+                     "autocomplete=\"off\" "
+                     "spellcheck=\"false\" id=\"" +
+                         name + "\" name=\"" + std::string(e.option) + "\" aria-valuemin=\"" + von +
+                         "\" aria-valuemax=\"" + bis + "\" data-schritt=\"" + schritt + "\" aria-label=\"" +
+                         xml_attribut(e.zugang) + "\">"
+                   : "<input type=\"range\" id=\"" + name + "\" name=\"" + std::string(e.option) +
+                         "\" min=\"" + von + "\" max=\"" + bis + "\" step=\"" + schritt + "\" aria-label=\"" +
+                         xml_attribut(e.zugang) + "\">";
       return g;
     }
     case Steuerart::Beschriftung:

@@ -290,7 +290,8 @@ async function erweiterungen(browser, fehler) {
 
     // On a high-density screen the page draws at the device's pixels with
     // the same painter as the export tool at that zoom: the same pixels.
-    for (const [verhaeltnis, faelle] of [[2, [FAELLE[3], FAELLE[6], FAELLE[13], FAELLE[30]]], [1.5, [FAELLE[7], FAELLE[20]]]]) {
+    for (const [verhaeltnis, faelle] of [[2, [FAELLE[3], FAELLE[6], FAELLE[13], FAELLE[30], ERWEITERT[0]]],
+                                         [1.5, [FAELLE[7], FAELLE[20]]], [3, [FAELLE[30], ERWEITERT[2]]]]) {
       const hoch = await browser.newPage();
       await hoch.setViewport({ width: 1100, height: 820, deviceScaleFactor: verhaeltnis });
       hoch.on("pageerror", (e) => fehler.push(String(e)));
