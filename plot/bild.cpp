@@ -5,6 +5,7 @@
 
 #include "plot/geometrie.h"
 #include "signal/betragshoehe.h"
+#include "signal/betragsspektrum.h"
 #include "signal/fenster.h"
 #include "signal/signale.h"
 #include "signal/zahlformat.h"
@@ -362,6 +363,10 @@ int Betrag_y(const Datensaetze& d, bool Linear, int Ya, int k, int r) {
   // Never met with valid settings; keeps a bad maximum from dividing by zero.
   // Finite first: an ordered comparison with NaN raises the invalid flag.
   if (!isfinite(b) || b <= 0.0L) return Ya;
+#ifdef WELLENBILD_REELL_ERWEITERT
+  // The browser: in double where the bound leaves the row sure.
+  if (int h = 0; Betragshoehe_sicher(feld[k], b, Linear, h)) return Ya - h;
+#endif
   return Ya - static_cast<int>(nint(Betragshoehe(feld[k], b, Linear)));
 }
 

@@ -151,6 +151,15 @@ void FFT_geschaetzt(int m, const Spektrum& re, const Spektrum& im, Schaetzspektr
   }
 }
 
+bool Betragshoehe_sicher(reell c, reell b, bool Linear, int& zeile) {
+  const Schaetzung sb = geschaetzt(b);
+  if (!(sb.v - sb.f > 0) || !std::isfinite(sb.v)) return false;
+  const Schaetzung h = Betragshoehe(geschaetzt(c), sb, Linear);
+  if (!sicher(h)) return false;
+  zeile = static_cast<int>(std::lround(h.v));  // sure: not near a half
+  return true;
+}
+
 reell Betragsspektrum(int m, Spektrum& re, Spektrum& im, int bis) {
   if (nur_genau) return exakt(m, re, im, bis);
   // Scratch for the estimates, 96 KB: kept, so a run allocates nothing.

@@ -35,6 +35,12 @@ struct Schaetzspektrum {
 // FFT's steps on the estimates of re + j·im, operation for operation, so that
 // the bounds hold for the extended format's results.
 void FFT_geschaetzt(int m, const Spektrum& re, const Spektrum& im, Schaetzspektrum& s);
+
+// The pixel row of Betragshoehe(c, b, Linear), rounded, from estimates in
+// double where their bound leaves it sure (nearly always: the log10 of the
+// extended format costs a redraw in dB some milliseconds); false where the
+// extended format must decide.
+bool Betragshoehe_sicher(reell c, reell b, bool Linear, int& zeile);
 #endif
 
 }  // namespace wb
