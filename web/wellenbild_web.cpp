@@ -20,6 +20,7 @@
 #include "plot/daten.h"
 #include "plot/optionen.h"
 #include "signal/betragsspektrum.h"
+#include "signal/signale.h"
 
 namespace {
 
@@ -112,13 +113,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wb_zeichnen_skaliert(double k, int brei
 EMSCRIPTEN_KEEPALIVE const char* wb_worte() { return heraus(In_worten(z().wahl)); }
 
 // The numbers behind the picture, as the export tool's CSV file. Its digits
-// are the magnitudes themselves, not pixel rows: computed with the exact
-// transform (a redraw's estimates decide only pixels), in data of its own.
+// are the magnitudes themselves, not pixel rows: the data sets computed again
+// with the exact transform (a redraw's estimates decide only pixels), in data
+// of their own; nothing is drawn.
 EMSCRIPTEN_KEEPALIVE const char* wb_csv() {
   const Genaue_betraege genau;
   const auto a = std::make_unique<Arbeitsdaten>();
-  RasterCanvas c(BILD_BREITE, BILD_HOEHE, Pixelformat::RGBA);
-  Bild_zeichnen(c, z().wahl, *a);
+  Signale_berechnen(z().wahl, a->Text_u, a->d);
   return heraus(Daten_csv(z().wahl, *a));
 }
 

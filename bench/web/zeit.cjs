@@ -56,7 +56,7 @@ function ersteBildBeobachten() {
 }
 
 // One profile of one page: viewport, device ratio, touch, CPU slowed down.
-async function seiteOeffnen(browser, seite, profil) {
+async function seiteOeffnen(browser, seite, profil, fragment = SCHWER) {
   const page = await browser.newPage();
   await page.setViewport(profil.viewport);
   await page.evaluateOnNewDocument(ersteBildBeobachten);
@@ -67,7 +67,7 @@ async function seiteOeffnen(browser, seite, profil) {
   page.oeffnen = async () => {
     // In front: a page behind others gets no frames.
     await page.bringToFront();
-    await page.goto("file://" + seite + "#" + SCHWER, { waitUntil: "load" });
+    await page.goto("file://" + seite + "#" + fragment, { waitUntil: "load" });
     await page.waitForFunction(() => document.documentElement.dataset.bereit === "1" && window.wbErstesGezeigt,
                                { timeout: 60000 });
   };
@@ -153,15 +153,8 @@ const PROFILE = [
 // frame's value): the frame's drawing time and whether it drew.
 const REGLER = "signal=18&fs=50&n=128&rows=3&scale=db&axis=fest&window=hann&dft=4096&ton=10";
 async function regler(browser, profil, schritte) {
-  const page = await browser.newPage();
-  await page.setViewport(profil.viewport);
-  if (profil.bremse > 1) {
-    const cdp = await page.target().createCDPSession();
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate: profil.bremse });
-  }
-  await page.bringToFront();
-  await page.goto("file://" + wb.SEITE + "#" + REGLER, { waitUntil: "load" });
-  await page.waitForFunction(() => document.documentElement.dataset.bereit === "1", { timeout: 60000 });
+  const page = await seiteOeffnen(browser, wb.SEITE, profil, REGLER);
+  await page.oeffnen();
   const r = await page.evaluate((schritte) => new Promise((fertig) => {
     const e = document.getElementById("Rton"), d = document.documentElement.dataset;
     const kosten = [];

@@ -140,13 +140,19 @@ function pngLesen(datei) {
   return { breite, hoehe, rgb: aus };
 }
 
-// The export tool's PNG for a fragment's settings (at --zoom `zoom`).
-function exportPng(exportProgramm, fragment, verzeichnis, zoom = 1) {
-  const args = ["--zoom", String(zoom)];
+// The export tool's options for a fragment's settings: "--signal 6 --fs 500 ...".
+function exportArgumente(fragment) {
+  const args = [];
   for (const paar of fragment.split("&")) {
     const [n, w] = paar.split("=");
     args.push("--" + n, w);
   }
+  return args;
+}
+
+// The export tool's PNG for a fragment's settings (at --zoom `zoom`).
+function exportPng(exportProgramm, fragment, verzeichnis, zoom = 1) {
+  const args = ["--zoom", String(zoom), ...exportArgumente(fragment)];
   const datei = path.join(verzeichnis, fragment.replace(/[^a-z0-9]+/gi, "_") + "_" + zoom + ".png");
   execFileSync(exportProgramm, [...args, "-o", datei], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
   return pngLesen(datei);
@@ -179,4 +185,4 @@ function alleSummen(pixelsummen) {
 }
 
 module.exports = { WURZEL, SEITE, W, H, BROWSER, browser, adresse, oeffnen, fragmentJetzt, leinwand, leinwandSumme,
-                   pngLesen, exportPng, vergleichen, alleSummen };
+                   pngLesen, exportArgumente, exportPng, vergleichen, alleSummen };

@@ -133,9 +133,7 @@ async function tastatur(page, f) {
 // The export tool's CSV file for a fragment's settings.
 function exportCsv(f) {
   const datei = path.join(TMP, f.replace(/[^a-z0-9]+/gi, "_") + ".csv");
-  const args = [];
-  for (const paar of f.split("&")) args.push("--" + paar.split("=")[0], paar.split("=")[1]);
-  execFileSync(EXPORT, [...args, "-o", datei]);
+  execFileSync(EXPORT, [...wb.exportArgumente(f), "-o", datei]);
   return fs.readFileSync(datei, "utf8");
 }
 
