@@ -6,10 +6,11 @@
 // the hint names the finger's or the mouse's gesture; the picture is whole
 // and drawn at the device's pixels. Then, in chromium: links that are too
 // long, full of bad parts or with a long unbroken part, a repeated key, no
-// WebAssembly, no JavaScript, a narrow window with classic scroll bars,
-// printing to PDF (from the phone, on upright and lying paper, the black
-// scheme, after a change), "Von vorn" and the focus after the steps, the
-// focus mark below the lowest controls, the picture's words and full screen.
+// WebAssembly, a slow phone while loading, no JavaScript, a narrow window
+// with classic scroll bars, printing to PDF (from the phone, on upright and
+// lying paper, the black scheme, after a change), "Von vorn" and the focus
+// after the steps, the focus mark below the lowest controls, the picture's
+// words and full screen.
 // The viewport table runs in firefox-esr too (the finger's profiles in a
 // firefox whose pointer is coarse).
 // Usage: node geraete.cjs
@@ -335,6 +336,40 @@ async function ohneKern(browser) {
   }
 }
 
+// A slow phone while the page loads: before the first picture, no frame
+// shows a control (it would show the start values, not the link's), the
+// desktop's layout or hint, or a canvas not yet drawn (an opaque canvas is a
+// black box). Every frame is looked at from the page's own frame callback.
+async function laden(browser) {
+  const page = await browser.newPage();
+  await page.setViewport(PROFILE[0][1]);
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await page.evaluateOnNewDocument(() => {
+    window.wbLaden = { bilder: 0, falsch: [] };
+    const sichtbar = (e) => e.getClientRects().length && getComputedStyle(e).visibility === "visible";
+    const schauen = () => {
+      if (document.documentElement.dataset.bereit === "1") return;
+      requestAnimationFrame(schauen);
+      if (!document.body || !document.getElementById("hinweis")) return;
+      window.wbLaden.bilder++;
+      const buehne = document.getElementById("buehne");
+      const falsch = [...document.querySelectorAll("#steuerung select, #steuerung button, #steuerung input, " +
+                                                   "#bild, #streifen canvas, #hinweis")]
+        .filter(sichtbar).map((e) => e.id || e.tagName);
+      if (sichtbar(buehne) && !document.body.classList.contains("streifen")) falsch.push("layout " + document.body.className);
+      if (falsch.length) window.wbLaden.falsch.push(falsch.join(" "));
+    };
+    requestAnimationFrame(schauen);
+  });
+  await page.goto(wb.adresse(F), { waitUntil: "load" });
+  await page.waitForFunction(() => document.documentElement.dataset.bereit === "1", { timeout: 60000 });
+  const r = await page.evaluate(() => window.wbLaden);
+  pruefen(r.falsch.length === 0, "slow phone, loading: " + r.falsch.length + " of " + r.bilder +
+          " frames showed " + [...new Set(r.falsch)].join("; "));
+  await page.close();
+}
+
 // Without JavaScript: the message in the form of the others, and nothing
 // shown that cannot work.
 async function ohneSkript(browser) {
@@ -553,6 +588,7 @@ async function unterricht(browser) {
     await ohneSkript(chromium);
     await rollbalken();
     await ohneKern(chromium);
+    await laden(chromium);
     await drucken(chromium);
     await unterricht(chromium);
   } finally {

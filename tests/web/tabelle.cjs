@@ -150,12 +150,13 @@ async function erweiterungen(browser, fehler) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 820, deviceScaleFactor: 1 });
   page.on("pageerror", (e) => fehler.push(String(e)));
-  // The files the page offers, kept for the test as the browser would get
-  // them, and not downloaded (after a download headless firefox takes no
-  // Space on a button).
+  // The CSV file the page offers, kept for the test as the browser would get
+  // it, and not downloaded (after a download headless firefox takes no Space
+  // on a button). Only the CSV: the print picture's SVG, made 800 ms after a
+  // change, is a blob too.
   await page.evaluateOnNewDocument(() => {
     const eigen = URL.createObjectURL;
-    URL.createObjectURL = (b) => { window.wbDatei = b; return eigen(b); };
+    URL.createObjectURL = (b) => { if (b.type === "text/csv") window.wbDatei = b; return eigen(b); };
     HTMLAnchorElement.prototype.click = function () {};
   });
   const offen = () => page.evaluate(() => !document.getElementById("reihe2").hidden);
