@@ -1,12 +1,14 @@
 // Puts the control row (written by STEUERUNG, a program of the page's build
 // run here in node) and the compiled core into the page at its markers: one
 // file that needs nothing else. The core's JavaScript goes in as it is, its
-// WebAssembly as base64, which the page compiles as a stream while it goes on
-// parsing. Not compressed: decompressing in the page needs a browser of 2023
-// (DecompressionStream), and the page is small enough without.
+// WebAssembly gzip-compressed as base64 (under half the size: the browser
+// parses half as much before the first picture), which the page
+// decompresses and compiles as a stream while it goes on parsing; a browser
+// without DecompressionStream (Safari before 16.4) inflates it in the page.
 //   node einbetten.cjs seite.html wellenbild_kern.js wellenbild_kern.wasm steuerreihe_html.js wellenbild.html
 "use strict";
 const fs = require("fs");
+const zlib = require("zlib");
 const { execFileSync } = require("child_process");
 
 const [SEITE, KERN, WASM, STEUERUNG, ZIEL] = process.argv.slice(2);
@@ -27,7 +29,9 @@ let seite = fs.readFileSync(SEITE, "utf8");
 seite = einsetzen(seite, "<!--WELLENBILD_STEUERUNG-->", steuerung);
 // Inside a <script> element the text must not close it.
 seite = einsetzen(seite, "/*WELLENBILD_KERN*/", fs.readFileSync(KERN, "utf8").replace(/<\/script/gi, "<\\/script"));
-seite = einsetzen(seite, "/*WELLENBILD_WASM*/", fs.readFileSync(WASM).toString("base64"));
+// node's gzip header holds no name and no time: the same page from the same build.
+const wasm = zlib.gzipSync(fs.readFileSync(WASM), { level: 9 });
+seite = einsetzen(seite, "/*WELLENBILD_WASM*/", wasm.toString("base64"));
 // Written beside the target and renamed: a reader never sees half a page.
 fs.writeFileSync(ZIEL + ".neu", seite);
 fs.renameSync(ZIEL + ".neu", ZIEL);

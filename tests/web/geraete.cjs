@@ -6,11 +6,11 @@
 // the hint names the finger's or the mouse's gesture; the picture is whole
 // and drawn at the device's pixels. Then, in chromium: links that are too
 // long, full of bad parts or with a long unbroken part, a repeated key, no
-// WebAssembly, a slow phone while loading, no JavaScript, a narrow window
-// with classic scroll bars, printing to PDF (from the phone, on upright and
-// lying paper, the black scheme, after a change), "Von vorn" and the focus
-// after the steps, the focus mark below the lowest controls, the picture's
-// words and full screen.
+// WebAssembly or no DecompressionStream, a slow phone while loading, no
+// JavaScript, a narrow window with classic scroll bars, printing to PDF
+// (from the phone, on upright and lying paper, the black scheme, after a
+// change), "Von vorn" and the focus after the steps, the focus mark below
+// the lowest controls, the picture's words and full screen.
 // The viewport table runs in firefox-esr too (the finger's profiles in a
 // firefox whose pointer is coarse).
 // Usage: node geraete.cjs
@@ -336,6 +336,53 @@ async function ohneKern(browser) {
   }
 }
 
+// A browser without DecompressionStream (Safari before 16.4) inflates the
+// core itself: the same picture; and the page's inflater gives zlib's input
+// back for stored, fixed and dynamic blocks, empty and long inputs.
+async function ohneEntpacker(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 1 });
+  await wb.oeffnen(page, F);
+  const soll = await wb.leinwandSumme(page);
+  await page.close();
+  const ohne = await browser.newPage();
+  await ohne.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 1 });
+  await ohne.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+  const fehler = fehlerSammeln(ohne);
+  await wb.oeffnen(ohne, F);
+  const ist = await wb.leinwandSumme(ohne);
+  pruefen(ist === soll && !fehler.length, "no DecompressionStream: picture " + ist + ", not " + soll + " " + fehler.join(" "));
+  const zufall = Buffer.alloc(70000);
+  for (let i = 0, x = 12345; i < zufall.length; i++) { x = (Math.imul(x, 1103515245) + 12345) >>> 0; zufall[i] = x >>> 24; }
+  const text = Buffer.from("WELLENBILD ".repeat(9000) + zufall.toString("hex", 0, 3000));
+  const FAELLE = [["empty", Buffer.alloc(0), 9], ["one byte", Buffer.from("A"), 9], ["stored", zufall, 0],
+                  ["fixed, short", Buffer.from("u(t) = 1 V · sin(2·pi·f0·t)"), 9], ["random, level 1", zufall, 1],
+                  ["text, level 9", text, 9], ["text, level 1", text, 1]];
+  for (const [wie, roh, stufe] of FAELLE) {
+    const gz = require("zlib").gzipSync(roh, { level: stufe });
+    const r = await ohne.evaluate((gz) => {
+      const b = Uint8Array.from(atob(gz), (c) => c.charCodeAt(0));
+      try {
+        const a = wellenbild.gunzip(b);
+        let s = "";
+        for (let i = 0; i < a.length; i += 0x8000) s += String.fromCharCode.apply(null, a.subarray(i, i + 0x8000));
+        return btoa(s);
+      } catch (e) { return "error " + e.message; }
+    }, gz.toString("base64"));
+    pruefen(r === roh.toString("base64"), "inflating " + wie + " (" + roh.length + " bytes): " + r.slice(0, 40));
+  }
+  // Damaged: one bit of the compressed data turned over is an error, never a
+  // wrong core.
+  const gz = require("zlib").gzipSync(text, { level: 9 });
+  gz[gz.length >> 1] ^= 0x10;
+  const r = await ohne.evaluate((gz) => {
+    try { wellenbild.gunzip(Uint8Array.from(atob(gz), (c) => c.charCodeAt(0))); return "inflated"; }
+    catch (e) { return "error"; }
+  }, gz.toString("base64"));
+  pruefen(r === "error", "a damaged file was " + r);
+  await ohne.close();
+}
+
 // A slow phone while the page loads: before the first picture, no frame
 // shows a control (it would show the start values, not the link's), the
 // desktop's layout or hint, or a canvas not yet drawn (an opaque canvas is a
@@ -589,6 +636,7 @@ async function unterricht(browser) {
     await rollbalken();
     await ohneKern(chromium);
     await laden(chromium);
+    await ohneEntpacker(chromium);
     await drucken(chromium);
     await unterricht(chromium);
   } finally {
