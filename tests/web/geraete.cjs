@@ -18,6 +18,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const zlib = require("zlib");
 const { execFileSync } = require("child_process");
 const wb = require("./lib.cjs");
 
@@ -358,28 +359,25 @@ async function ohneEntpacker(browser) {
   const FAELLE = [["empty", Buffer.alloc(0), 9], ["one byte", Buffer.from("A"), 9], ["stored", zufall, 0],
                   ["fixed, short", Buffer.from("u(t) = 1 V · sin(2·pi·f0·t)"), 9], ["random, level 1", zufall, 1],
                   ["text, level 9", text, 9], ["text, level 1", text, 1]];
+  // The page's inflater on a gzip file: what it gives back as base64, or "error".
+  const entpacken = (gz) => ohne.evaluate((gz) => {
+    try {
+      const a = wellenbild.gunzip(Uint8Array.from(atob(gz), (c) => c.charCodeAt(0)));
+      let s = "";
+      for (let i = 0; i < a.length; i += 0x8000) s += String.fromCharCode.apply(null, a.subarray(i, i + 0x8000));
+      return btoa(s);
+    } catch (e) { return "error"; }
+  }, gz.toString("base64"));
   for (const [wie, roh, stufe] of FAELLE) {
-    const gz = require("zlib").gzipSync(roh, { level: stufe });
-    const r = await ohne.evaluate((gz) => {
-      const b = Uint8Array.from(atob(gz), (c) => c.charCodeAt(0));
-      try {
-        const a = wellenbild.gunzip(b);
-        let s = "";
-        for (let i = 0; i < a.length; i += 0x8000) s += String.fromCharCode.apply(null, a.subarray(i, i + 0x8000));
-        return btoa(s);
-      } catch (e) { return "error " + e.message; }
-    }, gz.toString("base64"));
+    const r = await entpacken(zlib.gzipSync(roh, { level: stufe }));
     pruefen(r === roh.toString("base64"), "inflating " + wie + " (" + roh.length + " bytes): " + r.slice(0, 40));
   }
   // Damaged: one bit of the compressed data turned over is an error, never a
   // wrong core.
-  const gz = require("zlib").gzipSync(text, { level: 9 });
+  const gz = zlib.gzipSync(text, { level: 9 });
   gz[gz.length >> 1] ^= 0x10;
-  const r = await ohne.evaluate((gz) => {
-    try { wellenbild.gunzip(Uint8Array.from(atob(gz), (c) => c.charCodeAt(0))); return "inflated"; }
-    catch (e) { return "error"; }
-  }, gz.toString("base64"));
-  pruefen(r === "error", "a damaged file was " + r);
+  const r = await entpacken(gz);
+  pruefen(r === "error", "a damaged file was inflated");
   await ohne.close();
 }
 
